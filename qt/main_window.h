@@ -13,6 +13,7 @@
 #include "entry_box.h"
 #include "keyboard_router.h"
 #include "label.h"
+#include "qt_retry_timer.h"
 
 namespace quendal {
 
@@ -63,6 +64,7 @@ private:
     Label* createLabel(const char* name, const QString& caption, QColor colour, QRect geometry,
                        QWidget* parent);
 
+    QtRetryTimer retryTimer_;
     DateChangeGate gate_;
     QGroupBox* ruleGroup_ = nullptr;
     std::array<QRadioButton*, 3> ruleButtons_{};

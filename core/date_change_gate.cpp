@@ -17,12 +17,7 @@ std::uint32_t SteadyTickClock::now() const
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms));  // wraps like the counter
 }
 
-DateChangeGate::DateChangeGate(const TickClock& clock) : clock_(clock)
-{
-    retry_.setSingleShot(true);
-    retry_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&retry_, &QTimer::timeout, [this] { deliverPending(); });
-}
+DateChangeGate::DateChangeGate(const TickClock& clock, RetryTimer& retry) : clock_(clock), retry_(retry) {}
 
 bool DateChangeGate::open() const
 {
@@ -60,7 +55,19 @@ void DateChangeGate::deliverPending()
         armRetry();
         return;
     }
-    const Report report = pending_;
+    raiseHeld();
+}
+
+void DateChangeGate::deliverHeldChange()
+{
+    if (pending_ && !dateEventRunning_) {
+        raiseHeld();
+    }
+}
+
+void DateChangeGate::raiseHeld()
+{
+    const Report report = pending_;  // raise() clears pending_
     raise(report);
     lastDateChangeTick_ = clock_.now();
 }
@@ -69,7 +76,7 @@ void DateChangeGate::armRetry()
 {
     const std::uint32_t since = clock_.now() - lastDateChangeTick_;
     const std::uint32_t wait = since > gateMilliseconds ? 1 : gateMilliseconds + 1 - since;
-    retry_.start(static_cast<int>(wait));
+    retry_.start(wait);
 }
 
 }  // namespace quendal

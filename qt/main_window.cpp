@@ -32,7 +32,8 @@ std::size_t indexOf(CalcRule rule)
 
 }  // namespace
 
-MainWindow::MainWindow(const TickClock& clock) : gate_(clock)
+MainWindow::MainWindow(const TickClock& clock)
+    : retryTimer_([this] { gate_.deliverPending(); }), gate_(clock, retryTimer_)
 {
     setUpWindow();
     // Created from the last control of the layout to the first, so that an

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "date_box.h"
+#include "qt_retry_timer.h"
 #include "window_fixture.h"
 
 namespace quendal::testing {
@@ -25,6 +26,7 @@ class DateBoxTest : public QObject {
 
 private:
     FakeClock clock;
+    std::unique_ptr<QtRetryTimer> retryTimer;
     std::unique_ptr<DateChangeGate> gate;
     std::unique_ptr<QWidget> host;
     DateBox* start = nullptr;
@@ -44,7 +46,8 @@ private slots:
     {
         useWindowLook();
         clock.ticks = 1000;
-        gate = std::make_unique<DateChangeGate>(clock);
+        retryTimer = std::make_unique<QtRetryTimer>([this] { gate->deliverPending(); });
+        gate = std::make_unique<DateChangeGate>(clock, *retryTimer);
         host = std::make_unique<QWidget>();
         start = new DateBox(*gate, 12, host.get());
         end = new DateBox(*gate, std::nullopt, host.get());
