@@ -8,7 +8,7 @@ get_filename_component(_quendal_resources_dir "${CMAKE_CURRENT_LIST_DIR}/../reso
 set_property(GLOBAL PROPERTY QUENDAL_RESOURCES_DIR "${_quendal_resources_dir}")
 unset(_quendal_resources_dir)
 
-# Version header, Qt resources (icons) and, on Windows, the .rc with icon,
+# Version header, Qt resources (icons) where Qt is used and, on Windows, the .rc with icon,
 # version record and manifest.
 function(quendal_add_resources target)
     get_property(QUENDAL_RESOURCES_DIR GLOBAL PROPERTY QUENDAL_RESOURCES_DIR)
@@ -18,9 +18,11 @@ function(quendal_add_resources target)
                    "${generated_dir}/quendal_version.h" @ONLY)
     target_include_directories(${target} PRIVATE "${generated_dir}")
 
-    # The .qrc is compiled by AUTORCC; switching it on only affects .qrc sources.
-    set_property(TARGET ${target} PROPERTY AUTORCC ON)
-    target_sources(${target} PRIVATE "${QUENDAL_RESOURCES_DIR}/quendal.qrc")
+    if(TARGET Qt6::Core)
+        # The .qrc is compiled by AUTORCC; switching it on only affects .qrc sources.
+        set_property(TARGET ${target} PROPERTY AUTORCC ON)
+        target_sources(${target} PRIVATE "${QUENDAL_RESOURCES_DIR}/quendal.qrc")
+    endif()
 
     if(WIN32)
         # The fixed version fields need four numbers even if the project

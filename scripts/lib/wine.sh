@@ -1,0 +1,47 @@
+# Helpers for running the Windows build under Wine in a private prefix;
+# source this file (and scripts/lib/xvfb.sh first when a display is needed).
+
+# Makes a private 64-bit prefix that behaves as a Chinese Windows (code page
+# 936, Windows' default Chinese long date), starts its server and services
+# with their output sent nowhere (a Wine process that inherits a test's
+# output pipe keeps CTest waiting), exports WINEPREFIX and friends, and ends
+# the server when the calling script exits. Start Xvfb before this if GUI
+# programs will run: the prefix's desktop process keeps the display it was
+# started with.
+start_private_wine() {
+    local work
+    work="$(mktemp -d "${TMPDIR:-/tmp}/quendal-wine.XXXXXX")"
+    export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+    # A private locale folder: no root needed, and the machine's locales
+    # stay as they are.
+    export LOCPATH="$work/locales"
+    mkdir -p "$LOCPATH"
+    localedef -i zh_CN -f UTF-8 "$LOCPATH/zh_CN.UTF-8" >/dev/null 2>&1 || true
+    export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+    QUENDAL_WINE_WORK="$work"
+    trap 'stop_private_wine' EXIT
+
+    timeout 180 wineboot -i >/dev/null 2>&1 </dev/null || true
+    timeout 60 wineserver -w >/dev/null 2>&1 </dev/null || true
+    timeout 30 wine reg add 'HKCU\Control Panel\International' /v sLongDate /t REG_SZ \
+        /d "yyyy'年'M'月'd'日'" /f >/dev/null 2>&1 </dev/null
+    timeout 30 wineserver -w >/dev/null 2>&1 </dev/null || true
+    # Server and services up front, detached from every pipe.
+    wineserver -p >/dev/null 2>&1 </dev/null
+    timeout 60 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
+
+# Ends this prefix's server and removes the prefix; also the Xvfb of
+# scripts/lib/xvfb.sh if one was started.
+stop_private_wine() {
+    if [[ -n "${WINEPREFIX:-}" ]]; then
+        timeout 30 wineserver -k >/dev/null 2>&1 </dev/null || true
+    fi
+    if [[ -n "${QUENDAL_XVFB_PID:-}" ]]; then
+        kill "$QUENDAL_XVFB_PID" 2>/dev/null || true
+    fi
+    if [[ -n "${QUENDAL_WINE_WORK:-}" ]]; then
+        rm -rf "$QUENDAL_WINE_WORK"
+    fi
+}
