@@ -7,9 +7,13 @@ include(GNUInstallDirs)
 get_filename_component(_quendal_resources_dir "${CMAKE_CURRENT_LIST_DIR}/../resources" ABSOLUTE)
 set_property(GLOBAL PROPERTY QUENDAL_RESOURCES_DIR "${_quendal_resources_dir}")
 unset(_quendal_resources_dir)
+get_filename_component(_quendal_nsis_script "${CMAKE_CURRENT_LIST_DIR}/../packaging/windows/quendal.nsi"
+                       ABSOLUTE)
+set_property(GLOBAL PROPERTY QUENDAL_NSIS_SCRIPT "${_quendal_nsis_script}")
+unset(_quendal_nsis_script)
 
-# Version header, Qt resources (icons) where Qt is used and, on Windows, the .rc with icon,
-# version record and manifest.
+# Version header, Qt resources (icons) where Qt is used and, on Windows, the
+# .rc with icon, version record and manifest, and the installer.
 function(quendal_add_resources target)
     get_property(QUENDAL_RESOURCES_DIR GLOBAL PROPERTY QUENDAL_RESOURCES_DIR)
     set(generated_dir "${CMAKE_BINARY_DIR}/generated")
@@ -44,7 +48,34 @@ function(quendal_add_resources target)
             # The .rc embeds the manifest; a linker-made one would clash with it.
             target_link_options(${target} PRIVATE /MANIFEST:NO)
         endif()
+        quendal_add_windows_installer(${target})
     endif()
+endfunction()
+
+# Makes dist/quendal.exe (the stripped executable) and dist/quendal-setup.exe
+# (its installer, built by NSIS) in the build folder, as part of every build.
+function(quendal_add_windows_installer target)
+    get_property(res GLOBAL PROPERTY QUENDAL_RESOURCES_DIR)
+    get_property(nsis_script GLOBAL PROPERTY QUENDAL_NSIS_SCRIPT)
+    find_program(QUENDAL_MAKENSIS makensis REQUIRED)
+    set(dist "${CMAKE_BINARY_DIR}/dist")
+
+    add_custom_command(
+        OUTPUT "${dist}/quendal.exe"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${dist}"
+        COMMAND "${CMAKE_STRIP}" -o "${dist}/quendal.exe" "$<TARGET_FILE:${target}>"
+        DEPENDS ${target}
+        COMMENT "Stripping quendal.exe into dist/"
+        VERBATIM)
+    # -WX: a warning of makensis fails the build, as a compiler warning does.
+    add_custom_command(
+        OUTPUT "${dist}/quendal-setup.exe"
+        COMMAND "${QUENDAL_MAKENSIS}" -V2 -WX "-DVERSION=${PROJECT_VERSION}" "-DEXE=${dist}/quendal.exe"
+                "-DICON=${res}/quendal.ico" "-DOUTFILE=${dist}/quendal-setup.exe" "${nsis_script}"
+        DEPENDS "${dist}/quendal.exe" "${nsis_script}" "${res}/quendal.ico"
+        COMMENT "Building the installer dist/quendal-setup.exe"
+        VERBATIM)
+    add_custom_target(quendal_setup ALL DEPENDS "${dist}/quendal-setup.exe")
 endfunction()
 
 # Installs the executable with its desktop entry, AppStream metainfo and
