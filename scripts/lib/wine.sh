@@ -19,7 +19,8 @@ start_private_wine() {
     mkdir -p "$LOCPATH"
     localedef -i zh_CN -f UTF-8 "$LOCPATH/zh_CN.UTF-8" >/dev/null 2>&1 || true
     export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-    QUENDAL_WINE_WORK="$work"
+    # Exported: a test started below this script reuses the prefix.
+    export QUENDAL_WINE_WORK="$work"
     trap 'stop_private_wine' EXIT
 
     timeout 180 wineboot -i >/dev/null 2>&1 </dev/null || true
@@ -44,4 +45,46 @@ stop_private_wine() {
     if [[ -n "${QUENDAL_WINE_WORK:-}" ]]; then
         rm -rf "$QUENDAL_WINE_WORK"
     fi
+}
+
+# Reuses the prefix and X server that a calling script prepared (the Windows
+# test run prepares one for all its tests), or prepares both for this script.
+use_private_wine() {
+    if [[ -n "${QUENDAL_WINE_WORK:-}" && -d "${WINEPREFIX:-}" && -n "${DISPLAY:-}" ]]; then
+        return 0
+    fi
+    start_private_xvfb
+    start_private_wine
+}
+
+# Starts the Windows program $1 under Wine, waits for its window titled
+# "Quendal1.0-By:Qorv kelm31", saves a screenshot of the window to $2 if
+# given, presses Esc and returns the program's exit status (1 if no window
+# appeared). Needs scripts/lib/xvfb.sh and a prepared prefix.
+open_and_close_under_wine() {
+    local program="$1" screenshot="${2:-}" log app window status=0
+    log="$(mktemp)"
+    # Output to a file, not to the caller's pipe: Wine processes started on
+    # the way (the desktop process) would keep that pipe open.
+    wine "$program" >"$log" 2>&1 </dev/null &
+    app=$!
+    # The prefix's first window also starts Wine's desktop process: allow 30 s.
+    if ! window="$(wait_for_window "Quendal1.0-By:Qorv kelm31" 300)"; then
+        echo "no window titled 'Quendal1.0-By:Qorv kelm31' appeared; Wine said:"
+        tail -20 "$log"
+        kill "$app" 2>/dev/null || true
+        rm -f "$log"
+        return 1
+    fi
+    echo "window $window: $(xdotool getwindowname "$window")"
+    if [[ -n "$screenshot" ]]; then
+        sleep 2  # let every control paint
+        mkdir -p "$(dirname "$screenshot")"
+        import -window "$window" "$screenshot"
+        echo "screenshot: $screenshot"
+    fi
+    close_with_escape "$window" "$app" 100 || status=$?
+    echo "exit status $status"
+    rm -f "$log"
+    return "$status"
 }

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Installs the program silently under Wine with its installer, checks the
+# installed files, the Start-menu shortcut and the uninstall registration,
+# starts the installed program (window, Esc, status 0), then runs the
+# registered silent uninstall and checks that it removes all three.
+# Usage: installer_test.sh <quendal-setup.exe> <the quendal.exe it holds>
+set -euo pipefail
+
+lib="$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib"
+source "$lib/xvfb.sh"
+source "$lib/wine.sh"
+installer="$1" program="$2"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quendal'
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# Prints the data of value $1 of the uninstall key; fails if it is missing.
+registry_value() {
+    local output
+    output="$(timeout 30 wine reg query "$key" /v "$1" 2>/dev/null </dev/null | tr -d '\r')" || return 1
+    sed -n "s/^[[:space:]]*$1[[:space:]]\\+REG_[A-Z_]\\+[[:space:]]\\+//p" <<<"$output"
+}
+
+key_exists() {
+    timeout 30 wine reg query "$key" >/dev/null 2>&1 </dev/null
+}
+
+use_private_wine
+install_dir="$WINEPREFIX/drive_c/Program Files/Quendal"
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quendal.lnk"
+if [[ -e "$install_dir" || -e "$shortcut" ]] || key_exists; then
+    echo "the prefix already holds an installation"
+    exit 1
+fi
+
+status=0
+timeout 120 wine "$installer" /S >/dev/null 2>&1 </dev/null || status=$?
+echo "silent install ended with status $status"
+((status == 0)) || exit 1
+
+# Files and shortcut.
+if ! cmp -s "$program" "$install_dir/quendal.exe"; then
+    fail "installed quendal.exe missing or not the built one"
+fi
+[[ -f "$install_dir/uninstall.exe" ]] || fail "no uninstaller installed"
+if [[ ! -f "$shortcut" ]]; then
+    fail "no Start-menu shortcut"
+elif ! strings -el "$shortcut" | grep -q 'C:\\Program Files\\Quendal\\quendal.exe$'; then
+    # The icon location is the only full path a shell link keeps as text.
+    fail "the shortcut does not take its icon from the installed program"
+fi
+
+# Uninstall registration.
+declare -A expected=(
+    [DisplayName]='Quendal'
+    [DisplayIcon]='C:\Program Files\Quendal\quendal.exe,0'
+    [DisplayVersion]='1.0.0.0'
+    [Publisher]='Quendal developers'
+    [UninstallString]='"C:\Program Files\Quendal\uninstall.exe"'
+    [QuietUninstallString]='"C:\Program Files\Quendal\uninstall.exe" /S'
+    [NoModify]='0x1'
+    [NoRepair]='0x1'
+)
+for name in "${!expected[@]}"; do
+    actual="$(registry_value "$name")" || actual="(missing)"
+    [[ "$actual" == "${expected[$name]}" ]] || fail "$name is '$actual', expected '${expected[$name]}'"
+done
+size="$(registry_value EstimatedSize)" || size=0
+echo "estimated size: $((size)) KB"
+(((size) > 0)) || fail "no estimated size"
+
+# The installed program runs on its own.
+open_and_close_under_wine "$install_dir/quendal.exe" || fail "the installed program did not start and end with status 0"
+
+# Uninstall the way Windows does it silently. The uninstaller copies itself
+# to a temporary folder and returns at once: wait for its work to show.
+quiet="$(registry_value QuietUninstallString)" || quiet=""
+if [[ "$quiet" =~ ^\"([^\"]+)\"\ (.*)$ ]]; then
+    status=0
+    timeout 60 wine "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} >/dev/null 2>&1 </dev/null || status=$?
+    echo "silent uninstall started with status $status"
+    ((status == 0)) || fail "the uninstaller failed with status $status"
+    for _ in $(seq 60); do
+        [[ ! -e "$install_dir" && ! -e "$shortcut" ]] && ! key_exists && break
+        sleep 0.5
+    done
+    [[ ! -e "$install_dir" ]] || fail "the uninstaller left $(ls -A "$install_dir" | tr '\n' ' ')in the program folder"
+    [[ ! -e "$shortcut" ]] || fail "the uninstaller left the shortcut"
+    if key_exists; then fail "the uninstaller left the uninstall key"; fi
+else
+    fail "cannot run the quiet uninstall command '$quiet'"
+fi
+
+if ((failures > 0)); then
+    echo "$failures installer check(s) failed"
+    exit 1
+fi
+echo "installed, started and uninstalled"
