@@ -18,7 +18,7 @@ protected:
         form.clearLog();
     }
 
-    long count(const std::string& entry) const
+    std::ptrdiff_t count(const std::string& entry) const
     {
         return std::count(form.log().begin(), form.log().end(), entry);
     }
