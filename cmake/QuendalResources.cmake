@@ -13,7 +13,8 @@ set_property(GLOBAL PROPERTY QUENDAL_NSIS_SCRIPT "${_quendal_nsis_script}")
 unset(_quendal_nsis_script)
 
 # Version header, Qt resources (icons) where Qt is used and, on Windows, the
-# .rc with icon, version record and manifest, and the installer.
+# .rc with icon, version record and manifest, and for the program itself the
+# installer.
 function(quendal_add_resources target)
     get_property(QUENDAL_RESOURCES_DIR GLOBAL PROPERTY QUENDAL_RESOURCES_DIR)
     set(generated_dir "${CMAKE_BINARY_DIR}/generated")
@@ -48,7 +49,10 @@ function(quendal_add_resources target)
             # The .rc embeds the manifest; a linker-made one would clash with it.
             target_link_options(${target} PRIVATE /MANIFEST:NO)
         endif()
-        quendal_add_windows_installer(${target})
+        # The program ships; a test that borrows its resources does not.
+        if(target STREQUAL "quendal")
+            quendal_add_windows_installer(${target})
+        endif()
     endif()
 endfunction()
 
