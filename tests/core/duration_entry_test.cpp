@@ -2,6 +2,7 @@
 #include "row_name.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "duration_entry.h"
 #include "rule_selection.h"
@@ -18,7 +19,7 @@ protected:
         form.clearLog();
     }
 
-    long count(const std::string& entry) const
+    std::ptrdiff_t count(const std::string& entry) const
     {
         return std::count(form.log().begin(), form.log().end(), entry);
     }
