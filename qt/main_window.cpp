@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "accessible_factory.h"
 #include "duration_entry.h"
 #include "program.h"
 #include "recalculation.h"
@@ -35,6 +36,7 @@ std::size_t indexOf(CalcRule rule)
 MainWindow::MainWindow(const TickClock& clock)
     : retryTimer_([this] { gate_.deliverPending(); }), gate_(clock, retryTimer_)
 {
+    installAccessibleFactory();
     setUpWindow();
     // Created from the last control of the layout to the first, so that an
     // earlier control lies above a later one (the rule labels above their
