@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <QToolTip>
 #include <QWidget>
 
 namespace quendal {
@@ -39,6 +40,9 @@ void useWindowLook()
     font.setPixelSize(12);
     font.setWeight(QFont::Normal);
     QApplication::setFont(font);
+    // A platform theme may give tooltips a font of their own; the
+    // explanations are Chinese and read in the window's font.
+    QToolTip::setFont(font);
 }
 
 }  // namespace quendal
