@@ -1,5 +1,6 @@
 #include "entry_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -57,8 +58,18 @@ void EntryBox::writeText(const QString& text)
 
 void EntryBox::setInputMode(InputMode mode)
 {
+    const bool readOnlyChanged = (mode == InputMode::readOnly) != (mode_ == InputMode::readOnly);
     mode_ = mode;
     update();
+    if (!readOnlyChanged) {
+        return;
+    }
+    // A screen reader learns that typing now does (or no longer does) work.
+    QAccessible::State changed;
+    changed.readOnly = true;
+    changed.editable = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void EntryBox::setBackgroundColour(Colour colour)

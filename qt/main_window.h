@@ -18,6 +18,7 @@
 namespace quendal {
 
 struct ProgramState;
+class ExplanationTips;
 class WidgetForm;
 
 // The program's one window: nineteen controls at fixed places. It holds no
@@ -75,6 +76,8 @@ private:
     EntryBox* intervalBox_ = nullptr;
     Label* bannerLabel_ = nullptr;
     QTimer* bannerTimer_ = nullptr;
+    // Destroyed before the controls, whose last signals it must not see.
+    std::unique_ptr<ExplanationTips> explanationTips_;
     std::unique_ptr<WidgetForm> form_;
 };
 

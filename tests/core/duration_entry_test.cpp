@@ -2,6 +2,7 @@
 #include "row_name.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "duration_entry.h"
 #include "rule_selection.h"
