@@ -318,6 +318,57 @@ private slots:
         QCOMPARE(interval()->text(), error);
     }
 
+    void enterInADateBoxChangesNothing_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const struct {
+            const char* name;
+            int key;
+            int modifiers;
+        } keys[] = {{"enter", Qt::Key_Return, Qt::NoModifier},
+                    {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier},
+                    {"ctrl enter", Qt::Key_Return, Qt::ControlModifier}};
+        for (const int rule : {1, 3}) {
+            for (const QString& box :
+                 {QStringLiteral("日期框_开工日期"), QStringLiteral("日期框_竣工日期")}) {
+                for (const auto& key : keys) {
+                    QTest::addRow("rule %d, %s, %s", rule, qPrintable(box), key.name)
+                        << rule << box << key.key << key.modifiers;
+                }
+            }
+        }
+    }
+
+    // A report would recompute: under rule 1 the day boxes from dates that
+    // the program has just moved apart, under rule 3 the start date from an
+    // empty duration.
+    void enterInADateBoxChangesNothing()
+    {
+        QFETCH(int, rule);
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        chooseRule(static_cast<CalcRule>(rule));
+        window().endDateBox()->setValue(addDays(window().startDateBox()->value(), 10));
+        const QDate start = window().startDateBox()->date();
+        const QDate end = window().endDateBox()->date();
+        const QString intervalBefore = interval()->text();
+        const QString durationBefore = duration()->text();
+        window().findChild<QWidget*>(box)->setFocus(Qt::TabFocusReason);
+        press(key, Qt::KeyboardModifiers(modifiers));
+        started->clock.ticks += 200;
+        QTest::qWait(150);
+        QCOMPARE(window().startDateBox()->date(), start);
+        QCOMPARE(window().endDateBox()->date(), end);
+        QVERIFY(!window().startDateBox()->font().bold());
+        QVERIFY(!window().endDateBox()->font().bold());
+        QCOMPARE(interval()->text(), intervalBefore);
+        QCOMPARE(duration()->text(), durationBefore);
+    }
+
     void userDateChangeRecomputesWhileProgramWritesDoNot()
     {
         window().endDateBox()->setValue(addDays(window().startDateBox()->value(), 100));
