@@ -132,12 +132,22 @@ void EntryBox::keyPressEvent(QKeyEvent* event)
         }
         return;
     }
-    // With Ctrl, Alt or Meta held a key is a command (paste, undo), not a
-    // typed character.
-    const bool command =
-        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
     const QString typed = event->text();
-    if (!command && !typed.isEmpty() && typed.at(0).unicode() >= 32) {
+    if (!typed.isEmpty() && typed.at(0).unicode() >= 32) {
+        const Qt::KeyboardModifiers held = event->modifiers();
+        const bool control = held.testFlag(Qt::ControlModifier);
+        const bool alt = held.testFlag(Qt::AltModifier);
+        // Ctrl+Alt is AltGr where a layout has no key of its own for it: its
+        // character is typed. Ctrl alone makes a command (paste, undo).
+        if (control && !alt) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        // Alt or Meta with a character is a system key and types nothing.
+        if ((alt && !control) || held.testFlag(Qt::MetaModifier)) {
+            event->accept();
+            return;
+        }
         const QString kept = acceptedCharacters(mode_, typed);
         if (kept.isEmpty()) {
             event->accept();

@@ -121,6 +121,58 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("12ab"));
     }
 
+    void noKeyTypesARefusedCharacter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("shiftState");
+        const auto alt = int(Qt::AltModifier);
+        const auto altGr = int(Qt::ControlModifier | Qt::AltModifier);
+        QTest::newRow("space") << int(Qt::Key_Space) << QStringLiteral(" ") << 0 << QStringLiteral("4") << 0;
+        QTest::newRow("alt letter") << int(Qt::Key_A) << QStringLiteral("a") << alt << QStringLiteral("4")
+                                    << 4;
+        QTest::newRow("alt full stop")
+            << int(Qt::Key_Period) << QStringLiteral(".") << alt << QStringLiteral("4") << 4;
+        QTest::newRow("alt digit") << int(Qt::Key_5) << QStringLiteral("5") << alt << QStringLiteral("4")
+                                   << 4;
+        QTest::newRow("alt shift letter")
+            << int(Qt::Key_A) << QStringLiteral("A") << int(Qt::AltModifier | Qt::ShiftModifier)
+            << QStringLiteral("4") << 6;
+        QTest::newRow("meta letter") << int(Qt::Key_B) << QStringLiteral("b") << int(Qt::MetaModifier)
+                                     << QStringLiteral("4") << 0;
+        QTest::newRow("altgr euro") << int(Qt::Key_E) << QStringLiteral("€") << altGr << QStringLiteral("4")
+                                    << 5;
+        QTest::newRow("altgr digit") << int(Qt::Key_7) << QStringLiteral("7") << altGr << QStringLiteral("47")
+                                     << 5;
+        QTest::newRow("group switch letter") << int(Qt::Key_Q) << QStringLiteral("@")
+                                             << int(Qt::GroupSwitchModifier) << QStringLiteral("4") << 0;
+        QTest::newRow("ctrl paste unfiltered")
+            << int(Qt::Key_V) << QString() << int(Qt::ControlModifier) << QStringLiteral("4x9") << 1;
+    }
+
+    // "4" typed, then one key: no modifier lets a refused character in, and
+    // the key is still announced first.
+    void noKeyTypesARefusedCharacter()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(QString, shown);
+        QFETCH(int, shiftState);
+        useMode(InputMode::integerEntry);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x9"));
+        type(QStringLiteral("4"));
+        keys.clear();
+        QTest::sendKeyEvent(QTest::Click, box, static_cast<Qt::Key>(key), text,
+                            Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(changes, shown.size() == 1 ? 1 : 2);
+        QVERIFY(!keys.empty());
+        QCOMPARE(keys.back().second, shiftState);
+    }
+
     void integerModeFiltersInputMethodCommits()
     {
         useMode(InputMode::integerEntry);
