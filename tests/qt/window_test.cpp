@@ -228,23 +228,31 @@ private slots:
     void arrowKeysWalkTheRulesInFocusOrder_data()
     {
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QStringList>("path");
         const QStringList forward{QStringLiteral("单选框2"), QStringLiteral("单选框1"),
                                   QStringLiteral("单选框3")};
         const QStringList backward{QStringLiteral("单选框1"), QStringLiteral("单选框2"),
                                    QStringLiteral("单选框3")};
-        QTest::newRow("down") << int(Qt::Key_Down) << forward;
-        QTest::newRow("right") << int(Qt::Key_Right) << forward;
-        QTest::newRow("up") << int(Qt::Key_Up) << backward;
-        QTest::newRow("left") << int(Qt::Key_Left) << backward;
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << forward;
+        QTest::newRow("right") << int(Qt::Key_Right) << 0 << forward;
+        QTest::newRow("up") << int(Qt::Key_Up) << 0 << backward;
+        QTest::newRow("left") << int(Qt::Key_Left) << 0 << backward;
+        // Any modifier but Alt keeps the window's order, not Qt's positions.
+        QTest::newRow("shift down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << forward;
+        QTest::newRow("ctrl right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << forward;
+        QTest::newRow("ctrl shift up")
+            << int(Qt::Key_Up) << int(Qt::ControlModifier | Qt::ShiftModifier) << backward;
+        QTest::newRow("meta left") << int(Qt::Key_Left) << int(Qt::MetaModifier) << backward;
     }
 
     void arrowKeysWalkTheRulesInFocusOrder()
     {
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         QFETCH(QStringList, path);
         for (const QString& expected : path) {
-            press(key);
+            press(key, Qt::KeyboardModifiers(modifiers));
             QCOMPARE(focusName(), expected);
             const int rule = expected.right(1).toInt();
             for (int each = 1; each <= 3; ++each) {
@@ -253,6 +261,17 @@ private slots:
             // selectRule ran: the duration box is prepared for the rule.
             QCOMPARE(duration()->inputMode(), rule == 1 ? InputMode::readOnly : InputMode::integerEntry);
             QCOMPARE(duration()->text(), rule == 1 ? QStringLiteral("30") : QString());
+        }
+    }
+
+    // Alt makes an arrow a system key, which moves nothing.
+    void altArrowOnARuleButtonChoosesNothing()
+    {
+        window().ruleButton(CalcRule::fromBothDates)->setFocus(Qt::TabFocusReason);
+        for (const int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right}) {
+            press(key, Qt::AltModifier);
+            QCOMPARE(focusName(), QStringLiteral("单选框1"));
+            QVERIFY(window().ruleButton(CalcRule::fromBothDates)->isChecked());
         }
     }
 
