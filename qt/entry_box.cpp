@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <limits>
 
 #include "colours.h"
@@ -200,8 +202,57 @@ void EntryBox::normaliseInteger()
     setCursorPosition(remembered);
 }
 
+bool EntryBox::onTextBand(int y) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect inner = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int band = fontMetrics().height();
+    const int top = inner.top() + (inner.height() - band) / 2;
+    return y >= top && y < top + band;
+}
+
+// A press off the text band neither places the caret nor starts a
+// selection; the box still takes the focus, which Qt gives before the press.
+bool EntryBox::takePressOffBand(QMouseEvent* event)
+{
+    pressOffBand_ = !onTextBand(event->position().toPoint().y());
+    if (pressOffBand_) {
+        event->accept();
+    }
+    return pressOffBand_;
+}
+
+void EntryBox::mousePressEvent(QMouseEvent* event)
+{
+    if (!takePressOffBand(event)) {
+        QLineEdit::mousePressEvent(event);
+    }
+}
+
+void EntryBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!takePressOffBand(event)) {
+        QLineEdit::mouseDoubleClickEvent(event);
+    }
+}
+
+void EntryBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressOffBand_) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
 void EntryBox::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (pressOffBand_) {
+        pressOffBand_ = false;
+        event->accept();
+        return;
+    }
     // X11 pastes the primary selection on a middle click.
     if (!editable() && event->button() == Qt::MiddleButton) {
         event->accept();

@@ -289,6 +289,44 @@ private slots:
         QCOMPARE(textWhenRaised, QString());  // before the box saw the key
     }
 
+    void pressOnlyOnTheTextBandPlacesTheCaret_data()
+    {
+        QTest::addColumn<int>("pixelHeight");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("onBand");
+        // 120 x 40 boxes; a 29-pixel font leaves two rows above and below
+        // its band, a 21-pixel font six or seven.
+        QTest::newRow("duration, top row") << 29 << 1 << false;
+        QTest::newRow("duration, bottom row") << 29 << 38 << false;
+        QTest::newRow("duration, middle") << 29 << 20 << true;
+        QTest::newRow("interval, above") << 21 << 4 << false;
+        QTest::newRow("interval, below") << 21 << 35 << false;
+        QTest::newRow("interval, middle") << 21 << 20 << true;
+    }
+
+    void pressOnlyOnTheTextBandPlacesTheCaret()
+    {
+        QFETCH(int, pixelHeight);
+        QFETCH(int, y);
+        QFETCH(bool, onBand);
+        auto* target = new EntryBox(pixelHeight, Qt::gray, host.get());
+        target->setGeometry(140, 10, 120, 40);
+        target->show();
+        target->writeText(QStringLiteral("12345"));
+        target->setInputMode(InputMode::integerEntry);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(110, y));
+        QVERIFY(target->hasFocus());
+        QCOMPARE(target->cursorPosition(), onBand ? 5 : 0);
+        target->setCursorPosition(0);
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, QPoint(110, y));
+        QTest::mouseMove(target, QPoint(10, 20));
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
+        QCOMPARE(target->hasSelectedText(), onBand);
+        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(60, y));
+        QCOMPARE(target->hasSelectedText(), onBand);
+        delete target;
+    }
+
     void selectionWrites()
     {
         box->writeText(QStringLiteral("45"));
