@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "duration_entry.h"
+#include "held_date_change_flush.h"
 #include "program.h"
 #include "recalculation.h"
 #include "rule_button.h"
@@ -44,6 +45,7 @@ MainWindow::MainWindow(const TickClock& clock)
     createDayRows();
     createBanner();
     createKeyboardRouter();
+    createHeldDateChangeFlush();  // after the router, so that it sees keys first
     form_ = std::make_unique<WidgetForm>(*this);
 }
 
@@ -186,6 +188,15 @@ void MainWindow::createKeyboardRouter()
     // Owned by the window, as its child.
     new KeyboardRouter(this, {rule3, rule2, rule1, startDateBox_, endDateBox_, intervalBox_, durationBox_},
                        {rule3, rule2, rule1});
+}
+
+void MainWindow::createHeldDateChangeFlush()
+{
+    std::vector<QWidget*> controls{durationBox_, intervalBox_};
+    controls.insert(controls.end(), ruleButtons_.begin(), ruleButtons_.end());
+    controls.insert(controls.end(), ruleLabels_.begin(), ruleLabels_.end());
+    // Owned by the window, as its child.
+    new HeldDateChangeFlush(gate_, controls, this);
 }
 
 QRadioButton* MainWindow::ruleButton(CalcRule rule) const

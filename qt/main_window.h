@@ -60,6 +60,7 @@ private:
     void createDateRows();
     void createBanner();
     void createKeyboardRouter();
+    void createHeldDateChangeFlush();
     void unbindEvents();
     Label* createLabel(const char* name, const QString& caption, QColor colour, QRect geometry,
                        QWidget* parent);

@@ -25,6 +25,60 @@ class WindowTest : public WindowTestCase {
     Q_OBJECT
 
 private:
+    enum class LaterAction { clickRule3, pressLabel9, arrowToRule3, spaceOnRule3, typeDigit };
+
+    // Two user changes of a date box, then a later action, each step gapMs
+    // after the previous on the driven clock; returns the state the window
+    // ends in once every held change has had its time.
+    QStringList changeDateThenAct(LaterAction action, std::uint32_t gapMs)
+    {
+        DateBox* box = window().endDateBox();
+        if (action == LaterAction::typeDigit) {
+            chooseRule(CalcRule::fromStartAndDuration);
+            type(QStringLiteral("5"));
+            box = window().startDateBox();
+        }
+        box->setFocus(Qt::TabFocusReason);
+        for (int change = 0; change < 2; ++change) {
+            press(Qt::Key_Up);  // a year on
+            QTest::qWait(20);   // the change request reaches the gate
+            started->clock.ticks += gapMs;
+        }
+        switch (action) {
+        case LaterAction::clickRule3:
+            chooseRule(CalcRule::fromEndAndDuration);
+            break;
+        case LaterAction::pressLabel9:
+            clickInGroup(QPoint(100, 84));
+            break;
+        case LaterAction::arrowToRule3:
+            window().ruleButton(CalcRule::fromBothDates)->setFocus();
+            press(Qt::Key_Down);
+            break;
+        case LaterAction::spaceOnRule3:
+            window().ruleButton(CalcRule::fromEndAndDuration)->setFocus();
+            press(Qt::Key_Space);
+            break;
+        case LaterAction::typeDigit:
+            duration()->setFocus();
+            type(QStringLiteral("7"));
+            break;
+        }
+        started->clock.ticks += 1000;
+        QTest::qWait(250);  // a held change would be reported by now
+        QStringList state{window().startDateBox()->date().toString(Qt::ISODate),
+                          window().endDateBox()->date().toString(Qt::ISODate), duration()->text(),
+                          interval()->text()};
+        for (DateBox* each : {window().startDateBox(), window().endDateBox()}) {
+            state << (each->font().bold() ? QStringLiteral("bold") : QStringLiteral("normal"));
+        }
+        for (const CalcRule rule :
+             {CalcRule::fromBothDates, CalcRule::fromStartAndDuration, CalcRule::fromEndAndDuration}) {
+            state << QString::number(window().ruleButton(rule)->isChecked());
+        }
+        return state;
+    }
+
     // A press routed by the window to whatever control lies at pos.
     void clickInGroup(QPoint pos)
     {
@@ -412,6 +466,28 @@ private slots:
         const int expected =
             static_cast<int>(window().startDateBox()->date().daysTo(window().endDateBox()->date()));
         QTRY_COMPARE(interval()->text(), QString::number(expected));
+    }
+
+    void quickActionAfterADateChangeEndsAsAfterAPause_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("click on rule 3") << int(LaterAction::clickRule3);
+        QTest::newRow("press on rule 3's label") << int(LaterAction::pressLabel9);
+        QTest::newRow("arrow to rule 3") << int(LaterAction::arrowToRule3);
+        QTest::newRow("space on rule 3") << int(LaterAction::spaceOnRule3);
+        QTest::newRow("digit typed under rule 2") << int(LaterAction::typeDigit);
+    }
+
+    // Within 100 ms the second change is held back; it must be reported
+    // before the later action is handled, not after it.
+    void quickActionAfterADateChangeEndsAsAfterAPause()
+    {
+        QFETCH(int, action);
+        const QStringList quick = changeDateThenAct(static_cast<LaterAction>(action), 50);
+        stopWindow();
+        startWindow();
+        const QStringList paused = changeDateThenAct(static_cast<LaterAction>(action), 200);
+        QCOMPARE(quick, paused);
     }
 
     void computedDateOffTheCalendarIsNotBold()
