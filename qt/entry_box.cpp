@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <limits>
 
@@ -263,19 +265,38 @@ void EntryBox::mouseReleaseEvent(QMouseEvent* event)
 
 void EntryBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = createStandardContextMenu();
-    if (!editable()) {
-        // Only what leaves the text alone: copy and select all.
-        for (QAction* action : menu->actions()) {
-            const QString name = action->objectName();
-            if (name != QStringLiteral("edit-copy") && name != QStringLiteral("select-all") &&
-                !action->isSeparator()) {
-                action->setEnabled(false);
-            }
-        }
-    }
+    QMenu* menu = editable() ? createStandardContextMenu() : createReadOnlyMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+// Qt's own menu cannot be used here: its actions carry nothing that tells
+// them apart. The same entries with Qt's texts, of which only what leaves
+// the text alone can be chosen.
+QMenu* EntryBox::createReadOnlyMenu()
+{
+    auto* menu = new QMenu(this);
+    const auto add = [menu](const char* text, const QKeySequence& keys, bool enabled) {
+        QString label = QCoreApplication::translate("QLineEdit", text);
+        if (!keys.isEmpty() && !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) &&
+            QGuiApplication::styleHints()->showShortcutsInContextMenus()) {
+            label += QLatin1Char('\t') + keys.toString(QKeySequence::NativeText);
+        }
+        QAction* action = menu->addAction(label);
+        action->setEnabled(enabled);
+        return action;
+    };
+    add("&Undo", QKeySequence::Undo, false);
+    add("&Redo", QKeySequence::Redo, false);
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, false);
+    connect(add("&Copy", QKeySequence::Copy, hasSelectedText()), &QAction::triggered, this, &QLineEdit::copy);
+    add("&Paste", QKeySequence::Paste, false);
+    add("Delete", QKeySequence(), false);
+    menu->addSeparator();
+    connect(add("Select All", QKeySequence::SelectAll, !text().isEmpty()), &QAction::triggered, this,
+            &QLineEdit::selectAll);
+    return menu;
 }
 
 }  // namespace quendal

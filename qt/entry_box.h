@@ -45,6 +45,7 @@ private:
     bool editable() const { return mode_ != InputMode::readOnly; }
     bool readOnlyAllows(const QKeyEvent& event) const;
     void normaliseInteger();
+    QMenu* createReadOnlyMenu();
     // Whether y lies on the one line band of the text, as high as a line of
     // the font and centred in the frame; above and below is background.
     bool onTextBand(int y) const;

@@ -1,5 +1,7 @@
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <vector>
@@ -19,6 +21,28 @@ private:
     QLineEdit* neighbour = nullptr;
     int changes = 0;
     std::vector<std::pair<int, int>> keys;
+
+    // Opens the box's context menu as a right click does and triggers every
+    // enabled action in it; returns their texts, without accelerators.
+    QStringList triggerEveryEnabledMenuAction()
+    {
+        const QPoint at(60, 20);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QCoreApplication::sendEvent(box, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            return {QStringLiteral("no menu")};
+        }
+        QStringList triggered;
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled() && !action->isSeparator() && !action->menu()) {
+                triggered << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+                action->trigger();
+            }
+        }
+        menu->close();
+        return triggered;
+    }
 
     void useMode(InputMode mode)
     {
@@ -206,6 +230,31 @@ private slots:
         box->writeText(QStringLiteral("31"));  // program writes still work
         QCOMPARE(box->text(), QStringLiteral("31"));
         QCOMPARE(changes, 1);
+    }
+
+    void readOnlyMenuOffersOnlyCopyAndSelectAll()
+    {
+        box->writeText(QStringLiteral("30"));
+        useMode(InputMode::readOnly);
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        box->selectAll();
+        const QStringList triggered = triggerEveryEnabledMenuAction();
+        QCOMPARE(triggered, (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All")}));
+        QCOMPARE(box->text(), QStringLiteral("30"));
+        QCOMPARE(changes, 0);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("30"));
+        box->deselect();
+        QVERIFY(!triggerEveryEnabledMenuAction().contains(QStringLiteral("Copy")));  // nothing selected
+    }
+
+    void integerModeKeepsQtsOwnMenu()
+    {
+        box->writeText(QStringLiteral("30"));
+        useMode(InputMode::integerEntry);
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        box->setCursorPosition(2);
+        QVERIFY(triggerEveryEnabledMenuAction().contains(QStringLiteral("Paste")));
+        QVERIFY(box->text().startsWith(QStringLiteral("3099")));
     }
 
     void normalisesWhenTheFocusLeaves_data()
