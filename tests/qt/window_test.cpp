@@ -13,6 +13,27 @@ namespace quendal::testing {
 
 namespace {
 
+// The strongest ink in rect: the pixel that differs most from the rect's
+// background, read at its top-left corner.
+QColor inkIn(const QImage& image, const QRect& rect)
+{
+    const QColor background = image.pixelColor(rect.topLeft());
+    const auto distance = [&background](const QColor& colour) {
+        return std::abs(colour.red() - background.red()) + std::abs(colour.green() - background.green()) +
+               std::abs(colour.blue() - background.blue());
+    };
+    QColor ink = background;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (distance(colour) > distance(ink)) {
+                ink = colour;
+            }
+        }
+    }
+    return ink;
+}
+
 QString focusName()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -113,6 +134,64 @@ private slots:
         QVERIFY(!(window().windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
+    void coloursAsDrawn_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QColor>("ink");
+        const QColor red(255, 0, 0);
+        const QColor black(0, 0, 0);
+        QTest::newRow("duration digits") << QStringLiteral("编辑框_工期天数") << red;
+        QTest::newRow("interval digits") << QStringLiteral("编辑框_间隔天数") << QColor(192, 192, 192);
+        QTest::newRow("duration caption") << QStringLiteral("标签6") << red;
+        QTest::newRow("duration unit") << QStringLiteral("标签5") << red;
+        QTest::newRow("interval caption") << QStringLiteral("标签3") << black;
+        QTest::newRow("interval unit") << QStringLiteral("标签4") << black;
+        QTest::newRow("start caption") << QStringLiteral("标签1") << black;
+        QTest::newRow("end caption") << QStringLiteral("标签2") << black;
+        QTest::newRow("rule 1 text") << QStringLiteral("标签7") << red;
+        QTest::newRow("rule 2 text") << QStringLiteral("标签8") << QColor(0, 0, 255);
+        QTest::newRow("rule 3 text") << QStringLiteral("标签9") << QColor(255, 0, 255);
+    }
+
+    void coloursAsDrawn()
+    {
+        QFETCH(QString, control);
+        QFETCH(QColor, ink);
+        const QImage shot = window().grab().toImage();
+        auto* widget = window().findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        // Inside any frame the control draws.
+        const QRect area =
+            QRect(widget->mapTo(&window(), QPoint(0, 0)), widget->size()).adjusted(3, 3, -3, -3);
+        const QColor drawn = inkIn(shot, area);
+        // Anti-aliasing leaves the strongest pixel a few steps off.
+        const bool close = std::abs(drawn.red() - ink.red()) <= 16 &&
+                           std::abs(drawn.green() - ink.green()) <= 16 &&
+                           std::abs(drawn.blue() - ink.blue()) <= 16;
+        QVERIFY2(close, qPrintable(drawn.name()));
+    }
+
+    void durationBackgroundFollowsTheRule_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<bool>("white");
+        QTest::newRow("rule 1: face colour") << 1 << false;
+        QTest::newRow("rule 2: white") << 2 << true;
+        QTest::newRow("rule 3: white") << 3 << true;
+    }
+
+    void durationBackgroundFollowsTheRule()
+    {
+        QFETCH(int, rule);
+        QFETCH(bool, white);
+        chooseRule(static_cast<CalcRule>(rule == 1 ? 2 : 1));
+        chooseRule(static_cast<CalcRule>(rule));
+        const QImage shot = window().grab().toImage();
+        const QColor face = window().palette().color(QPalette::Window);
+        QVERIFY(face != QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(duration()->pos() + QPoint(4, 4)), white ? QColor(Qt::white) : face);
+    }
+
     void everyControlHasItsLayoutNameAndPlace_data()
     {
         QTest::addColumn<QString>("name");
@@ -202,6 +281,27 @@ private slots:
         QCOMPARE(duration()->text(), QStringLiteral("12"));
         QCOMPARE(duration()->cursorPosition(), 2);
         QCOMPARE(interval()->text(), QStringLiteral("11"));
+    }
+
+    // The window hands the calculator GBK bytes: full-width digits and the
+    // ideographic space are read as numbers only in that form.
+    void gbkTextsCrossTheWidgets()
+    {
+        const QDate start = window().startDateBox()->date();
+        chooseRule(CalcRule::fromStartAndDuration);
+        QGuiApplication::clipboard()->setText(QStringLiteral("１２"));
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(interval()->text(), QStringLiteral("11"));
+        press(Qt::Key_Return);
+        QCOMPARE(window().endDateBox()->date(), start.addDays(11));
+        duration()->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u30007"));
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(interval()->text(), QStringLiteral("6"));
+        const Text written = toGbk("出错！工期");
+        window().form().setIntervalText(written);
+        QCOMPARE(interval()->text(), QStringLiteral("出错！工期"));
+        QCOMPARE(window().form().intervalText(), written);
     }
 
     void minimumValueStopsAtTheLargest()
@@ -342,6 +442,40 @@ private slots:
         QCOMPARE(interval()->text(), QString());
     }
 
+    void oneUserChoiceRunsSelectRuleOnce_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"click", "label", "arrow", "space"}) {
+            QTest::newRow(way) << QString::fromLatin1(way);
+        }
+    }
+
+    // selectRule writes the duration text once: a write of a rule button's
+    // check mark that raised its click would run it again.
+    void oneUserChoiceRunsSelectRuleOnce()
+    {
+        QFETCH(QString, way);
+        int durationWrites = 0;
+        duration()->onTextChanged = [&] {
+            ++durationWrites;
+            onDurationTextChanged(window().form());
+        };
+        if (way == QStringLiteral("click")) {
+            chooseRule(CalcRule::fromStartAndDuration);
+        } else if (way == QStringLiteral("label")) {
+            clickInGroup(QPoint(100, 55));  // on the text of 标签8
+        } else if (way == QStringLiteral("arrow")) {
+            window().ruleButton(CalcRule::fromBothDates)->setFocus();
+            press(Qt::Key_Up);
+        } else {
+            window().ruleButton(CalcRule::fromStartAndDuration)->setFocus();
+            press(Qt::Key_Space);
+        }
+        QVERIFY(window().ruleButton(CalcRule::fromStartAndDuration)->isChecked());
+        QCOMPARE(duration()->inputMode(), InputMode::integerEntry);
+        QCOMPARE(durationWrites, 1);
+    }
+
     void tabWalksTheFocusCycleBothWays()
     {
         const QStringList cycle{QStringLiteral("单选框2"),         QStringLiteral("单选框1"),
@@ -359,9 +493,21 @@ private slots:
         QVERIFY(window().ruleButton(CalcRule::fromBothDates)->isChecked());  // focus chooses nothing
     }
 
-    void tabSkipsAHiddenControl()
+    void tabSkipsAControlThatCannotTakePart_data()
     {
-        window().startDateBox()->hide();
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("hidden") << true;
+        QTest::newRow("disabled") << false;
+    }
+
+    void tabSkipsAControlThatCannotTakePart()
+    {
+        QFETCH(bool, hidden);
+        if (hidden) {
+            window().startDateBox()->hide();
+        } else {
+            window().startDateBox()->setEnabled(false);
+        }
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
@@ -535,6 +681,19 @@ private slots:
         press(Qt::Key_Escape);
         QCOMPARE(duration()->text(), QStringLiteral("7"));
         QCOMPARE(interval()->text(), QStringLiteral("6"));
+    }
+
+    void escapeWithTheCalendarOpenClosesOnlyTheCalendar()
+    {
+        DateBox* box = window().startDateBox();
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 6, box->height() / 2));
+        QWidget* calendar = QApplication::activePopupWidget();
+        QVERIFY(calendar != nullptr);
+        press(Qt::Key_Escape);
+        QVERIFY(!calendar->isVisible());
+        QVERIFY(window().isVisible());
+        press(Qt::Key_Escape);
+        QVERIFY(!window().isVisible());
     }
 
     void escapeClosesFromAnyControl_data()
