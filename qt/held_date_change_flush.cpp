@@ -4,9 +4,8 @@
 
 namespace quendal {
 
-HeldDateChangeFlush::HeldDateChangeFlush(DateChangeGate& gate, const std::vector<QWidget*>& controls,
-                                         QObject* parent)
-    : QObject(parent), gate_(gate)
+HeldDateChangeFlush::HeldDateChangeFlush(DateChangeGate& gate, const std::vector<QWidget*>& controls)
+    : gate_(gate)
 {
     for (QWidget* control : controls) {
         control->installEventFilter(this);

@@ -18,7 +18,7 @@ class HeldDateChangeFlush final : public QObject {
 public:
     // Install after every other event filter of the controls, so that this
     // one runs first.
-    HeldDateChangeFlush(DateChangeGate& gate, const std::vector<QWidget*>& controls, QObject* parent);
+    HeldDateChangeFlush(DateChangeGate& gate, const std::vector<QWidget*>& controls);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

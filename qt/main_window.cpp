@@ -4,7 +4,6 @@
 #include <QScreen>
 
 #include "duration_entry.h"
-#include "held_date_change_flush.h"
 #include "program.h"
 #include "recalculation.h"
 #include "rule_button.h"
@@ -195,8 +194,7 @@ void MainWindow::createHeldDateChangeFlush()
     std::vector<QWidget*> controls{durationBox_, intervalBox_};
     controls.insert(controls.end(), ruleButtons_.begin(), ruleButtons_.end());
     controls.insert(controls.end(), ruleLabels_.begin(), ruleLabels_.end());
-    // Owned by the window, as its child.
-    new HeldDateChangeFlush(gate_, controls, this);
+    heldChangeFlush_ = std::make_unique<HeldDateChangeFlush>(gate_, controls);
 }
 
 QRadioButton* MainWindow::ruleButton(CalcRule rule) const
