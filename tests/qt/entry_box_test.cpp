@@ -166,6 +166,8 @@ private slots:
             << QStringLiteral("4") << 6;
         QTest::newRow("meta letter") << int(Qt::Key_B) << QStringLiteral("b") << int(Qt::MetaModifier)
                                      << QStringLiteral("4") << 0;
+        QTest::newRow("meta digit") << int(Qt::Key_5) << QStringLiteral("5") << int(Qt::MetaModifier)
+                                    << QStringLiteral("4") << 0;
         QTest::newRow("altgr euro") << int(Qt::Key_E) << QStringLiteral("€") << altGr << QStringLiteral("4")
                                     << 5;
         QTest::newRow("altgr digit") << int(Qt::Key_7) << QStringLiteral("7") << altGr << QStringLiteral("47")
