@@ -241,7 +241,7 @@ void EntryBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 void EntryBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (pressOffBand_) {
+    if (pressOffBand_ && event->buttons().testFlag(Qt::LeftButton)) {
         event->accept();
         return;
     }

@@ -16,8 +16,8 @@ namespace quendal {
 // pass the gate, which keeps only the latest.
 class HeldDateChangeFlush final : public QObject {
 public:
-    // Install after every other event filter of the controls, so that this
-    // one runs first.
+    // Filters the controls' events. Build it after their other event
+    // filters: the last one installed runs first.
     HeldDateChangeFlush(DateChangeGate& gate, const std::vector<QWidget*>& controls);
 
 protected:
