@@ -50,6 +50,7 @@ MainWindow::MainWindow(const TickClock& clock)
     createKeyboardRouter();
     explanationTips_ =
         std::make_unique<ExplanationTips>(startDateBox_, endDateBox_, durationBox_, intervalBox_);
+    createHeldDateChangeFlush();  // after the router, so that it sees keys first
     form_ = std::make_unique<WidgetForm>(*this);
 }
 
@@ -195,6 +196,14 @@ void MainWindow::createKeyboardRouter()
     // Owned by the window, as its child.
     new KeyboardRouter(this, {rule3, rule2, rule1, startDateBox_, endDateBox_, intervalBox_, durationBox_},
                        {rule3, rule2, rule1});
+}
+
+void MainWindow::createHeldDateChangeFlush()
+{
+    std::vector<QWidget*> controls{durationBox_, intervalBox_};
+    controls.insert(controls.end(), ruleButtons_.begin(), ruleButtons_.end());
+    controls.insert(controls.end(), ruleLabels_.begin(), ruleLabels_.end());
+    heldChangeFlush_ = std::make_unique<HeldDateChangeFlush>(gate_, controls);
 }
 
 QRadioButton* MainWindow::ruleButton(CalcRule rule) const
