@@ -82,9 +82,19 @@ Section "Install"
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
+LangString stillRunning ${LANG_SIMPCHINESE} "${PRODUCT} 正在运行。请先关闭它，再卸载。"
+LangString stillRunning ${LANG_ENGLISH} "${PRODUCT} is running. Close it, then uninstall again."
+
 Section "Uninstall"
-    Delete "${SHORTCUT}"
+    ; A running program keeps its file. Stop before anything is removed, so
+    ; that it stays installed and listed and can be uninstalled once closed.
+    ClearErrors
     Delete "$INSTDIR\quendal.exe"
+    IfErrors 0 programRemoved
+        MessageBox MB_ICONSTOP|MB_OK "$(stillRunning)" /SD IDOK
+        Abort
+    programRemoved:
+    Delete "${SHORTCUT}"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

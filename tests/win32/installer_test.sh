@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the program silently under Wine with its installer, checks the
 # installed files, the Start-menu shortcut and the uninstall registration,
-# starts the installed program (window, Esc, status 0), then runs the
-# registered silent uninstall and checks that it removes all three.
+# starts the installed program (window, Esc, status 0), checks that the
+# registered silent uninstall removes nothing while the program runs and
+# all three once it has been closed.
 # Usage: installer_test.sh <quendal-setup.exe> <the quendal.exe it holds>
 set -euo pipefail
 
@@ -76,24 +77,50 @@ echo "estimated size: $((size)) KB"
 # The installed program runs on its own.
 open_and_close_under_wine "$install_dir/quendal.exe" || fail "the installed program did not start and end with status 0"
 
-# Uninstall the way Windows does it silently. The uninstaller copies itself
-# to a temporary folder and returns at once: wait for its work to show.
-quiet="$(registry_value QuietUninstallString)" || quiet=""
-if [[ "$quiet" =~ ^\"([^\"]+)\"\ (.*)$ ]]; then
-    status=0
+# Runs the registered silent uninstall the way Windows does. The uninstaller
+# copies itself to a temporary folder and returns at once: wait until that
+# copy has ended.
+quiet_uninstall() {
+    local quiet status=0
+    quiet="$(registry_value QuietUninstallString)" || quiet=""
+    if [[ ! "$quiet" =~ ^\"([^\"]+)\"\ (.*)$ ]]; then
+        fail "cannot run the quiet uninstall command '$quiet'"
+        return 1
+    fi
     timeout 60 wine "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} >/dev/null 2>&1 </dev/null || status=$?
     echo "silent uninstall started with status $status"
     ((status == 0)) || fail "the uninstaller failed with status $status"
-    for _ in $(seq 60); do
-        [[ ! -e "$install_dir" && ! -e "$shortcut" ]] && ! key_exists && break
+    for _ in $(seq 120); do
+        pgrep -f '~nsu' >/dev/null || return 0
         sleep 0.5
     done
-    [[ ! -e "$install_dir" ]] || fail "the uninstaller left $(ls -A "$install_dir" | tr '\n' ' ')in the program folder"
-    [[ ! -e "$shortcut" ]] || fail "the uninstaller left the shortcut"
-    if key_exists; then fail "the uninstaller left the uninstall key"; fi
+    fail "the uninstaller's temporary copy did not end"
+}
+
+# Uninstalling while the program runs removes nothing: the program stays
+# installed and listed, to be uninstalled once it has been closed.
+wine "$install_dir/quendal.exe" >/dev/null 2>&1 </dev/null &
+running=$!
+if window="$(wait_for_window "Quendal1.0-By:Qorv kelm31" 300)"; then
+    quiet_uninstall
+    [[ -f "$install_dir/quendal.exe" ]] || fail "uninstalling a running program removed it"
+    [[ -f "$shortcut" ]] || fail "uninstalling a running program removed its shortcut"
+    key_exists || fail "uninstalling a running program removed its registration"
+    close_with_escape "$window" "$running" 100 || fail "the running program did not end with status 0"
 else
-    fail "cannot run the quiet uninstall command '$quiet'"
+    fail "the installed program did not open its window"
+    kill "$running" 2>/dev/null || true
 fi
+
+# Closed, it is removed entirely.
+quiet_uninstall
+for _ in $(seq 60); do
+    [[ ! -e "$install_dir" && ! -e "$shortcut" ]] && ! key_exists && break
+    sleep 0.5
+done
+[[ ! -e "$install_dir" ]] || fail "the uninstaller left $(ls -A "$install_dir" | tr '\n' ' ')in the program folder"
+[[ ! -e "$shortcut" ]] || fail "the uninstaller left the shortcut"
+if key_exists; then fail "the uninstaller left the uninstall key"; fi
 
 if ((failures > 0)); then
     echo "$failures installer check(s) failed"
