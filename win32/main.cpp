@@ -1,0 +1,9 @@
+#include <windows.h>
+
+#include "program_runner.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    return quendal::runProgram(
+        [](const quendal::TickClock& clock) { return std::make_unique<quendal::MainWindow>(clock); });
+}
