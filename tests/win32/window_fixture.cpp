@@ -23,6 +23,7 @@ void setHeld(int held)
     set({VK_CONTROL, VK_LCONTROL}, (held & ctrl) != 0);
     set({VK_SHIFT, VK_LSHIFT}, (held & shift) != 0);
     set({VK_MENU, VK_LMENU}, (held & alt) != 0);
+    state[VK_NUMLOCK] = 1;  // toggled on: the keypad types digits
     SetKeyboardState(state);
 }
 
@@ -70,8 +71,9 @@ void type(MainWindow& window, const std::string& keys)
 
 void clickAt(MainWindow& window, HWND reference, POINT point)
 {
-    point = {window.scale().toDevice(point.x), window.scale().toDevice(point.y)};
-    ClientToScreen(reference, &point);
+    RECT frame;
+    GetWindowRect(reference, &frame);
+    point = {frame.left + window.scale().toDevice(point.x), frame.top + window.scale().toDevice(point.y)};
     const HWND target = WindowFromPoint(point);
     const LPARAM screen = MAKELPARAM(point.x, point.y);
     const LRESULT hit = SendMessageW(target, WM_NCHITTEST, 0, screen);

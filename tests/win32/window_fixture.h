@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "date_box.h"
+#include "duration_entry.h"
 #include "entry_box.h"
 #include "label.h"
 #include "main_window.h"
@@ -34,7 +35,8 @@ void processFor(MainWindow& window, DWORD milliseconds);
 
 // Key and mouse input as the system queues it: a key goes to the control
 // with the focus; a press goes to the control under the point, as client or
-// frame input by that control's own hit test. Points in layout pixels.
+// frame input by that control's own hit test. Points in layout pixels from
+// the reference control's top-left corner.
 void press(MainWindow& window, UINT virtualKey, int held = none, bool extended = false);
 void type(MainWindow& window, const std::string& keys);
 void clickAt(MainWindow& window, HWND reference, POINT point);
