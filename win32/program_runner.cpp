@@ -28,8 +28,12 @@ void resetFloatingPoint()
 
 void runEventLoop(MainWindow& window)
 {
+    if (!window.exists()) {
+        return;
+    }
+    // Ends with the WM_QUIT that the window's destruction posts.
     MSG message;
-    while (window.exists() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         window.deliver(message);
     }
 }

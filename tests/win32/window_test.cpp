@@ -12,12 +12,15 @@ namespace quendal::testing {
 
 namespace {
 
-RECT placeIn(HWND control)
+// A control's rectangle in its parent, in layout pixels.
+RECT placeIn(const MainWindow& window, HWND control)
 {
     RECT rect;
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
+    const DpiScale& scale = window.scale();
+    return {scale.toLayout(rect.left), scale.toLayout(rect.top), scale.toLayout(rect.right),
+            scale.toLayout(rect.bottom)};
 }
 
 }  // namespace
@@ -42,10 +45,11 @@ TEST_F(WindowTest, StartUpState)
 
     RECT frame;
     GetWindowRect(window().handle(), &frame);
-    EXPECT_EQ(frame.right - frame.left, 471);
-    EXPECT_EQ(frame.bottom - frame.top, 276);
-    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - 471) / 2);
-    EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - 276) / 2);
+    const DpiScale& scale = window().scale();
+    EXPECT_EQ(scale.toLayout(frame.right - frame.left), 471);
+    EXPECT_EQ(scale.toLayout(frame.bottom - frame.top), 276);
+    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2);
+    EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2);
     const LONG style = GetWindowLongW(window().handle(), GWL_STYLE);
     EXPECT_FALSE(style & (WS_THICKFRAME | WS_MAXIMIZEBOX));
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
@@ -62,7 +66,7 @@ class LayoutTest : public StartedWindow, public ::testing::WithParamInterface<Pl
 TEST_P(LayoutTest, EveryControlAtItsPlace)
 {
     const Placement& expected = GetParam();
-    const RECT actual = placeIn(control(expected.id));
+    const RECT actual = placeIn(window(), control(expected.id));
     EXPECT_EQ(actual.left, expected.rect.left);
     EXPECT_EQ(actual.top, expected.rect.top);
     EXPECT_EQ(actual.right - actual.left, expected.rect.right);
@@ -319,12 +323,12 @@ TEST_F(WindowTest, BannerMovesTwoPixelsPerTick)
     const HWND banner = control(ControlId::bannerLabel);
     process(250);
     EXPECT_EQ(textOf(banner), wide("修改开、竣工日期可计算工期及间隔天数"));
-    const RECT first = placeIn(banner);
+    const RECT first = placeIn(window(), banner);
     EXPECT_EQ(first.right - first.left, 216);
     EXPECT_LE(first.left, 469);
     EXPECT_EQ(first.left % 2, 1);
     process(300);
-    EXPECT_LT(placeIn(banner).left, first.left - 2);
+    EXPECT_LT(placeIn(window(), banner).left, first.left - 2);
 }
 
 struct EscapeFrom {
