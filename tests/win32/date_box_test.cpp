@@ -252,7 +252,7 @@ TEST_F(DateBoxTest, BoldOnTheBoxesOwnFontOrTheDefault)
 
     window().startDateBox().setBold(true);
     EXPECT_EQ(description(startDate()).lfWeight, FW_BOLD);
-    EXPECT_EQ(description(startDate()).lfHeight, -12);
+    EXPECT_EQ(description(startDate()).lfHeight, -window().scale().toDevice(12));
     window().endDateBox().setBold(true);
     EXPECT_EQ(description(endDate()).lfWeight, FW_BOLD);
     EXPECT_EQ(std::wstring(description(endDate()).lfFaceName),

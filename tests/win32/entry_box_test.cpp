@@ -121,9 +121,17 @@ TEST_F(IntegerBoxTest, APressOutsideTheTextBandDoesNotPlaceTheCaret)
 {
     type("12345");
     ASSERT_EQ(selectionOf(duration()).first, 5u);
-    clickAt(window(), duration(), POINT{10, 2});
+    RECT frame;
+    GetWindowRect(duration(), &frame);
+    RECT band;
+    GetClientRect(duration(), &band);
+    MapWindowPoints(duration(), nullptr, reinterpret_cast<POINT*>(&band), 2);
+    const int above = window().scale().toLayout(band.top - frame.top) - 1;
+    const int below = window().scale().toLayout(band.bottom - frame.top) + 1;
+    ASSERT_GT(above, 1);  // a margin wide enough to press in
+    clickAt(window(), duration(), POINT{10, above});
     EXPECT_EQ(selectionOf(duration()), std::make_pair(DWORD{5}, DWORD{5}));
-    clickAt(window(), duration(), POINT{10, 37});
+    clickAt(window(), duration(), POINT{10, below});
     EXPECT_EQ(selectionOf(duration()), std::make_pair(DWORD{5}, DWORD{5}));
     clickAt(window(), duration(), POINT{10, 20});
     EXPECT_EQ(selectionOf(duration()).first, 0u);

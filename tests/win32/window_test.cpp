@@ -12,15 +12,16 @@ namespace quendal::testing {
 
 namespace {
 
-// A control's rectangle in its parent, in layout pixels.
+// A control's place in its parent in layout pixels: left, top, width and
+// height.
 RECT placeIn(const MainWindow& window, HWND control)
 {
     RECT rect;
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
     const DpiScale& scale = window.scale();
-    return {scale.toLayout(rect.left), scale.toLayout(rect.top), scale.toLayout(rect.right),
-            scale.toLayout(rect.bottom)};
+    return {scale.toLayout(rect.left), scale.toLayout(rect.top), scale.toLayout(rect.right - rect.left),
+            scale.toLayout(rect.bottom - rect.top)};
 }
 
 }  // namespace
@@ -69,8 +70,8 @@ TEST_P(LayoutTest, EveryControlAtItsPlace)
     const RECT actual = placeIn(window(), control(expected.id));
     EXPECT_EQ(actual.left, expected.rect.left);
     EXPECT_EQ(actual.top, expected.rect.top);
-    EXPECT_EQ(actual.right - actual.left, expected.rect.right);
-    EXPECT_EQ(actual.bottom - actual.top, expected.rect.bottom);
+    EXPECT_EQ(actual.right, expected.rect.right);
+    EXPECT_EQ(actual.bottom, expected.rect.bottom);
     const bool inGroup = expected.rect.left < 100 && expected.name[0] == 'r';
     EXPECT_EQ(GetParent(control(expected.id)), inGroup ? control(ControlId::ruleGroup) : window().handle());
 }
@@ -324,7 +325,7 @@ TEST_F(WindowTest, BannerMovesTwoPixelsPerTick)
     process(250);
     EXPECT_EQ(textOf(banner), wide("修改开、竣工日期可计算工期及间隔天数"));
     const RECT first = placeIn(window(), banner);
-    EXPECT_EQ(first.right - first.left, 216);
+    EXPECT_EQ(first.right, 216);
     EXPECT_LE(first.left, 469);
     EXPECT_EQ(first.left % 2, 1);
     process(300);
