@@ -1,9 +1,9 @@
 #include "text.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <iconv.h>
+
+#include "cp936.h"
 
 namespace quendal {
 
@@ -22,106 +22,111 @@ Text leftBytes(const Text& t, std::int32_t n)
 
 namespace {
 
-// Length of the UTF-8 sequence that starts with lead, so that an unmappable
-// character is skipped whole and replaced by a single '?'.
-std::size_t utf8SequenceLength(unsigned char lead)
+constexpr char32_t notACharacter = 0xFFFFFFFF;
+
+// Reads the UTF-8 character at pos and moves pos past it. A malformed sequence
+// gives notACharacter and pos moves past its longest valid beginning (at least
+// one byte), so the bytes after it are read afresh, one '?' for each fault.
+char32_t nextCodePoint(std::string_view utf8, std::size_t& pos)
 {
-    if (lead >= 0xF0) {
-        return 4;
+    const auto lead = static_cast<unsigned char>(utf8[pos++]);
+    if (lead < 0x80) {
+        return lead;
     }
-    if (lead >= 0xE0) {
-        return 3;
+    int continuationBytes = 0;
+    char32_t value = 0;
+    // Range of the first continuation byte: narrower after E0, ED, F0 and F4,
+    // which rules out overlong forms, surrogates and code points past U+10FFFF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        continuationBytes = 1;
+        value = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        continuationBytes = 2;
+        value = lead & 0x0Fu;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        continuationBytes = 3;
+        value = lead & 0x07u;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    } else {
+        return notACharacter;
     }
-    if (lead >= 0xC0) {
-        return 2;
+    for (int i = 0; i < continuationBytes; ++i) {
+        if (pos == utf8.size()) {
+            return notACharacter;
+        }
+        const auto next = static_cast<unsigned char>(utf8[pos]);
+        if (next < low || next > high) {
+            return notACharacter;
+        }
+        value = (value << 6) | (next & 0x3Fu);
+        ++pos;
+        low = 0x80;
+        high = 0xBF;
     }
-    return 1;
+    return value;
 }
 
-std::size_t gbkSequenceLength(unsigned char lead)
+void appendUtf8(char16_t codePoint, std::string& out)
 {
-    return lead >= 0x80 ? 2 : 1;
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
 }
-
-constexpr std::ptrdiff_t pieceBytes = 256;
-
-// iconv descriptors are reused per thread: opening one costs far more than
-// converting a short caption.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (valid()) {
-            iconv_close(handle_);
-        }
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    std::string convert(std::string_view in, std::size_t (*sequenceLength)(unsigned char)) const
-    {
-        std::string out;
-        if (!valid()) {
-            return out;
-        }
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        out.resize(in.size() * 2 + 4);
-        const char* src = in.data();
-        const char* const end = in.data() + in.size();
-        std::size_t used = 0;
-        while (src < end) {
-            // Small pieces that end on a character boundary: after a failed
-            // character iconv redoes the work of the whole piece, so a text
-            // full of characters GBK lacks would otherwise take quadratic time.
-            const char* pieceEnd = src;
-            while (pieceEnd < end && pieceEnd - src < pieceBytes) {
-                pieceEnd += sequenceLength(static_cast<unsigned char>(*pieceEnd));
-            }
-            pieceEnd = std::min(pieceEnd, end);
-            char* cursor = const_cast<char*>(src);
-            std::size_t inLeft = static_cast<std::size_t>(pieceEnd - src);
-            while (inLeft > 0) {
-                if (out.size() - used < 16 + inLeft * 2) {
-                    out.resize(out.size() * 2 + inLeft * 2 + 16);
-                }
-                char* dst = out.data() + used;
-                std::size_t dstLeft = out.size() - used;
-                const std::size_t result = iconv(handle_, &cursor, &inLeft, &dst, &dstLeft);
-                used = out.size() - dstLeft;
-                if (result != static_cast<std::size_t>(-1) || errno == E2BIG) {
-                    continue;
-                }
-                // EILSEQ or EINVAL: the character here becomes one '?'.
-                out[used++] = '?';
-                const std::size_t skip =
-                    std::min(inLeft, sequenceLength(static_cast<unsigned char>(*cursor)));
-                cursor += skip;
-                inLeft -= skip;
-            }
-            src = pieceEnd;
-        }
-        out.resize(used);
-        return out;
-    }
-
-private:
-    bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-    iconv_t handle_;
-};
 
 }  // namespace
 
 Text toGbk(std::string_view utf8)
 {
-    thread_local const Converter converter("GBK", "UTF-8");
-    return converter.convert(utf8, utf8SequenceLength);
+    Text gbk;
+    gbk.reserve(utf8.size());  // no character grows: 1 -> 1, 2 or 3 -> 2, 4 -> '?'
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t codePoint = nextCodePoint(utf8, pos);
+        if (codePoint == notACharacter || !cp936::appendEncoded(codePoint, gbk)) {
+            gbk += '?';
+        }
+    }
+    return gbk;
 }
 
 std::string fromGbk(const Text& gbk)
 {
-    thread_local const Converter converter("UTF-8", "GBK");
-    return converter.convert(gbk, gbkSequenceLength);
+    std::string utf8;
+    utf8.reserve(gbk.size() + gbk.size() / 2);
+    std::size_t pos = 0;
+    while (pos < gbk.size()) {
+        const auto byte = static_cast<unsigned char>(gbk[pos++]);
+        if (byte < 0x80) {
+            utf8 += static_cast<char>(byte);
+            continue;
+        }
+        char16_t codePoint = 0;
+        if (!cp936::isLeadByte(byte)) {
+            codePoint = cp936::decodeHighByte(byte);
+        } else if (pos < gbk.size()) {
+            // A lead byte always takes the byte after it, even one that cannot
+            // be a trail byte: the pair is one character everywhere else too.
+            codePoint = cp936::decode(byte, static_cast<unsigned char>(gbk[pos++]));
+        }
+        if (codePoint == 0) {
+            utf8 += '?';
+        } else {
+            appendUtf8(codePoint, utf8);
+        }
+    }
+    return utf8;
 }
 
 }  // namespace quendal

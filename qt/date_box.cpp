@@ -54,8 +54,10 @@ DateBox::DateBox(DateChangeGate& gate, std::optional<int> storedPixelHeight, QWi
         setFont(stored);
     }
     setValue(0.0);  // today, now
-    connect(this, &QDateEdit::dateChanged, this, [this] {
-        if (!writing_) {
+    connect(this, &QDateEdit::dateChanged, this, [this](QDate changed) {
+        // Enter makes the picker re-read its text and signal the same date.
+        if (!writing_ && changed != shownDate_) {
+            shownDate_ = changed;
             queueChangeRequest();
         }
     });
@@ -76,6 +78,7 @@ void DateBox::setValue(DateValue value)
     writing_ = true;
     setDate(QDate(parts->year, parts->month, parts->day));
     writing_ = false;
+    shownDate_ = date();
     timeOfDay_ = QTime(parts->hour, parts->minute, parts->second);
 }
 

@@ -30,6 +30,7 @@ private:
 
     DateChangeGate& gate_;
     QTime timeOfDay_;
+    QDate shownDate_;  // as last written or changed by the user
     std::optional<QFont> ownFont_;
     bool writing_ = false;
 };

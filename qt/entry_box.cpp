@@ -1,12 +1,17 @@
 #include "entry_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
 #include <limits>
 
 #include "colours.h"
@@ -57,8 +62,18 @@ void EntryBox::writeText(const QString& text)
 
 void EntryBox::setInputMode(InputMode mode)
 {
+    const bool readOnlyChanged = (mode == InputMode::readOnly) != (mode_ == InputMode::readOnly);
     mode_ = mode;
     update();
+    if (!readOnlyChanged) {
+        return;
+    }
+    // A screen reader learns that typing now does (or no longer does) work.
+    QAccessible::State changed;
+    changed.readOnly = true;
+    changed.editable = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void EntryBox::setBackgroundColour(Colour colour)
@@ -132,12 +147,22 @@ void EntryBox::keyPressEvent(QKeyEvent* event)
         }
         return;
     }
-    // With Ctrl, Alt or Meta held a key is a command (paste, undo), not a
-    // typed character.
-    const bool command =
-        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
     const QString typed = event->text();
-    if (!command && !typed.isEmpty() && typed.at(0).unicode() >= 32) {
+    if (!typed.isEmpty() && typed.at(0).unicode() >= 32) {
+        const Qt::KeyboardModifiers held = event->modifiers();
+        const bool control = held.testFlag(Qt::ControlModifier);
+        const bool alt = held.testFlag(Qt::AltModifier);
+        // Ctrl+Alt is AltGr where a layout has no key of its own for it: its
+        // character is typed. Ctrl alone makes a command (paste, undo).
+        if (control && !alt) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        // Alt or Meta with a character is a system key and types nothing.
+        if ((alt && !control) || held.testFlag(Qt::MetaModifier)) {
+            event->accept();
+            return;
+        }
         const QString kept = acceptedCharacters(mode_, typed);
         if (kept.isEmpty()) {
             event->accept();
@@ -190,8 +215,57 @@ void EntryBox::normaliseInteger()
     setCursorPosition(remembered);
 }
 
+bool EntryBox::onTextBand(int y) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect inner = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int band = fontMetrics().height();
+    const int top = inner.top() + (inner.height() - band) / 2;
+    return y >= top && y < top + band;
+}
+
+// A press off the text band neither places the caret nor starts a
+// selection; the box still takes the focus, which Qt gives before the press.
+bool EntryBox::takePressOffBand(QMouseEvent* event)
+{
+    pressOffBand_ = !onTextBand(event->position().toPoint().y());
+    if (pressOffBand_) {
+        event->accept();
+    }
+    return pressOffBand_;
+}
+
+void EntryBox::mousePressEvent(QMouseEvent* event)
+{
+    if (!takePressOffBand(event)) {
+        QLineEdit::mousePressEvent(event);
+    }
+}
+
+void EntryBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!takePressOffBand(event)) {
+        QLineEdit::mouseDoubleClickEvent(event);
+    }
+}
+
+void EntryBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressOffBand_ && event->buttons().testFlag(Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
 void EntryBox::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (pressOffBand_) {
+        pressOffBand_ = false;
+        event->accept();
+        return;
+    }
     // X11 pastes the primary selection on a middle click.
     if (!editable() && event->button() == Qt::MiddleButton) {
         event->accept();
@@ -202,19 +276,38 @@ void EntryBox::mouseReleaseEvent(QMouseEvent* event)
 
 void EntryBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = createStandardContextMenu();
-    if (!editable()) {
-        // Only what leaves the text alone: copy and select all.
-        for (QAction* action : menu->actions()) {
-            const QString name = action->objectName();
-            if (name != QStringLiteral("edit-copy") && name != QStringLiteral("select-all") &&
-                !action->isSeparator()) {
-                action->setEnabled(false);
-            }
-        }
-    }
+    QMenu* menu = editable() ? createStandardContextMenu() : createReadOnlyMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+// Qt's own menu cannot be used here: its actions carry nothing that tells
+// them apart. The same entries with Qt's texts, of which only what leaves
+// the text alone can be chosen.
+QMenu* EntryBox::createReadOnlyMenu()
+{
+    auto* menu = new QMenu(this);
+    const auto add = [menu](const char* text, const QKeySequence& keys, bool enabled) {
+        QString label = QCoreApplication::translate("QLineEdit", text);
+        if (!keys.isEmpty() && !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) &&
+            QGuiApplication::styleHints()->showShortcutsInContextMenus()) {
+            label += QLatin1Char('\t') + keys.toString(QKeySequence::NativeText);
+        }
+        QAction* action = menu->addAction(label);
+        action->setEnabled(enabled);
+        return action;
+    };
+    add("&Undo", QKeySequence::Undo, false);
+    add("&Redo", QKeySequence::Redo, false);
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, false);
+    connect(add("&Copy", QKeySequence::Copy, hasSelectedText()), &QAction::triggered, this, &QLineEdit::copy);
+    add("&Paste", QKeySequence::Paste, false);
+    add("Delete", QKeySequence(), false);
+    menu->addSeparator();
+    connect(add("Select All", QKeySequence::SelectAll, !text().isEmpty()), &QAction::triggered, this,
+            &QLineEdit::selectAll);
+    return menu;
 }
 
 }  // namespace quendal

@@ -33,6 +33,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -42,10 +45,17 @@ private:
     bool editable() const { return mode_ != InputMode::readOnly; }
     bool readOnlyAllows(const QKeyEvent& event) const;
     void normaliseInteger();
+    QMenu* createReadOnlyMenu();
+    // Whether y lies on the one line band of the text, as high as a line of
+    // the font and centred in the frame; above and below is background.
+    bool onTextBand(int y) const;
+    // Swallows a press off the band; true if it did.
+    bool takePressOffBand(QMouseEvent* event);
 
     InputMode mode_ = InputMode::readOnly;
     Colour background_ = systemDefaultColour;
     QColor textColour_;
+    bool pressOffBand_ = false;  // until the button is released
 };
 
 }  // namespace quendal

@@ -93,11 +93,14 @@ bool KeyboardRouter::handleKey(QWidget* target, const QKeyEvent& key)
     case Qt::Key_Right:
     case Qt::Key_Down: {
         auto* button = qobject_cast<QRadioButton*>(target);
-        if (!button || modifiers != Qt::NoModifier ||
-            std::find(ruleButtons_.begin(), ruleButtons_.end(), button) == ruleButtons_.end()) {
+        if (!button || std::find(ruleButtons_.begin(), ruleButtons_.end(), button) == ruleButtons_.end()) {
             return false;
         }
-        stepRule(button, key.key() == Qt::Key_Right || key.key() == Qt::Key_Down);
+        // Shift, Ctrl and Meta do not change the order; with Alt the arrow is
+        // a system key and moves nothing.
+        if (!modifiers.testFlag(Qt::AltModifier)) {
+            stepRule(button, key.key() == Qt::Key_Right || key.key() == Qt::Key_Down);
+        }
         return true;
     }
     default:

@@ -11,8 +11,8 @@ namespace quendal {
 // The window's own keys, examined before the focused control sees them:
 // Tab and Shift+Tab walk the fixed focus cycle (all three rule buttons
 // included, a date box left at once), Esc closes the window, and the arrow
-// keys on a rule button move to the previous or next rule button of the
-// cycle, check it, click it and give it the focus.
+// keys on a rule button (with any modifier but Alt) move to the previous or
+// next rule button of the cycle, check it, click it and give it the focus.
 class KeyboardRouter final : public QObject {
 public:
     KeyboardRouter(QWidget* window, std::vector<QWidget*> focusCycle, std::vector<QRadioButton*> ruleButtons);

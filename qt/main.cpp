@@ -8,6 +8,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     quendal::describeApplication();
     quendal::useWindowLook();
-    return quendal::runProgram(
-        [](const quendal::TickClock& clock) { return std::make_unique<quendal::MainWindow>(clock); });
+    quendal::ProgramState program;
+    return quendal::runProgram(program, [](const quendal::TickClock& clock) {
+        return std::make_unique<quendal::MainWindow>(clock);
+    });
 }

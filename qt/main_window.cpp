@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "accessible_factory.h"
 #include "duration_entry.h"
+#include "explanation_tips.h"
+#include "explanations.h"
 #include "program.h"
 #include "recalculation.h"
 #include "rule_button.h"
@@ -35,6 +38,7 @@ std::size_t indexOf(CalcRule rule)
 MainWindow::MainWindow(const TickClock& clock)
     : retryTimer_([this] { gate_.deliverPending(); }), gate_(clock, retryTimer_)
 {
+    installAccessibleFactory();
     setUpWindow();
     // Created from the last control of the layout to the first, so that an
     // earlier control lies above a later one (the rule labels above their
@@ -44,6 +48,9 @@ MainWindow::MainWindow(const TickClock& clock)
     createDayRows();
     createBanner();
     createKeyboardRouter();
+    explanationTips_ =
+        std::make_unique<ExplanationTips>(startDateBox_, endDateBox_, durationBox_, intervalBox_);
+    createHeldDateChangeFlush();  // after the router, so that it sees keys first
     form_ = std::make_unique<WidgetForm>(*this);
 }
 
@@ -124,6 +131,7 @@ void MainWindow::createRuleGroup()
         button->setObjectName(QString::fromUtf8(rule.buttonName));
         button->setGeometry(rule.button);
         button->setAccessibleName(QString::fromUtf8(rule.text));
+        setExplanation(button, ruleExplanation(rule.rule));
         button->setFocusPolicy(Qt::StrongFocus);
         QPalette palette = button->palette();
         palette.setColor(QPalette::WindowText, rule.colour);
@@ -132,8 +140,10 @@ void MainWindow::createRuleGroup()
     }
     ruleButtons_[indexOf(CalcRule::fromBothDates)]->setChecked(true);
     for (const Rule& rule : rules) {
-        ruleLabels_[indexOf(rule.rule)] =
+        Label* label =
             createLabel(rule.labelName, QString::fromUtf8(rule.text), rule.colour, rule.label, ruleGroup_);
+        setExplanation(label, ruleExplanation(rule.rule));
+        ruleLabels_[indexOf(rule.rule)] = label;
     }
 }
 
@@ -186,6 +196,14 @@ void MainWindow::createKeyboardRouter()
     // Owned by the window, as its child.
     new KeyboardRouter(this, {rule3, rule2, rule1, startDateBox_, endDateBox_, intervalBox_, durationBox_},
                        {rule3, rule2, rule1});
+}
+
+void MainWindow::createHeldDateChangeFlush()
+{
+    std::vector<QWidget*> controls{durationBox_, intervalBox_};
+    controls.insert(controls.end(), ruleButtons_.begin(), ruleButtons_.end());
+    controls.insert(controls.end(), ruleLabels_.begin(), ruleLabels_.end());
+    heldChangeFlush_ = std::make_unique<HeldDateChangeFlush>(gate_, controls);
 }
 
 QRadioButton* MainWindow::ruleButton(CalcRule rule) const

@@ -11,6 +11,7 @@
 #include "date_box.h"
 #include "date_change_gate.h"
 #include "entry_box.h"
+#include "held_date_change_flush.h"
 #include "keyboard_router.h"
 #include "label.h"
 #include "qt_retry_timer.h"
@@ -18,6 +19,7 @@
 namespace quendal {
 
 struct ProgramState;
+class ExplanationTips;
 class WidgetForm;
 
 // The program's one window: nineteen controls at fixed places. It holds no
@@ -60,12 +62,16 @@ private:
     void createDateRows();
     void createBanner();
     void createKeyboardRouter();
+    void createHeldDateChangeFlush();
     void unbindEvents();
     Label* createLabel(const char* name, const QString& caption, QColor colour, QRect geometry,
                        QWidget* parent);
 
     QtRetryTimer retryTimer_;
     DateChangeGate gate_;
+    // Gone before the gate and before the controls, whose destruction still
+    // moves the focus.
+    std::unique_ptr<HeldDateChangeFlush> heldChangeFlush_;
     QGroupBox* ruleGroup_ = nullptr;
     std::array<QRadioButton*, 3> ruleButtons_{};
     std::array<Label*, 3> ruleLabels_{};
@@ -75,6 +81,8 @@ private:
     EntryBox* intervalBox_ = nullptr;
     Label* bannerLabel_ = nullptr;
     QTimer* bannerTimer_ = nullptr;
+    // Destroyed before the controls, whose last signals it must not see.
+    std::unique_ptr<ExplanationTips> explanationTips_;
     std::unique_ptr<WidgetForm> form_;
 };
 

@@ -28,13 +28,12 @@ void describeApplication()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quendal.png")));
 }
 
-int runProgram(const WindowBuilder& buildWindow)
+int runProgram(ProgramState& program, const WindowBuilder& buildWindow)
 {
     // Round to nearest with every floating-point exception masked.
     std::fesetround(FE_TONEAREST);
     std::feclearexcept(FE_ALL_EXCEPT);
 
-    ProgramState program;
     const SteadyTickClock clock;
     std::unique_ptr<MainWindow> window;
     try {

@@ -137,8 +137,7 @@ TEST(CurrentDateTime, IsTheLocalTimeInWholeSeconds)
     const DateValue now = currentDateTime();
     const auto parts = partsFromDate(now);
     ASSERT_TRUE(parts.has_value());
-    std::tm local{};
-    localtime_r(&before, &local);
+    const std::tm local = *std::localtime(&before);  // single-threaded test
     EXPECT_EQ(parts->year, local.tm_year + 1900);
     EXPECT_EQ(parts->month, local.tm_mon + 1);
     EXPECT_NEAR(parts->hour * 3600 + parts->minute * 60 + parts->second,

@@ -2,6 +2,7 @@
 #include "row_name.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "duration_entry.h"
 #include "rule_selection.h"
@@ -18,7 +19,7 @@ protected:
         form.clearLog();
     }
 
-    long count(const std::string& entry) const
+    std::ptrdiff_t count(const std::string& entry) const
     {
         return std::count(form.log().begin(), form.log().end(), entry);
     }
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, TypedDuration,
     ::testing::Values(TypedCase{"zero", "0", "0", ""}, TypedCase{"one", "1", "1", "0"},
                       TypedCase{"lettersFiltered", "4a5", "45", "44"},
-                      TypedCase{"minusFirst", "-5", "5", "4"}, TypedCase{"minusAlone", "-", "-", ""},
+                      TypedCase{"spaceFiltered", "4 5", "45", "44"}, TypedCase{"minusFirst", "-5", "5", "4"},
+                      TypedCase{"minusAlone", "-", "-", ""},
                       TypedCase{"largest", "2147483647", "2147483647", "2147483646"},
                       TypedCase{"wrapsNegative", "3000000000", "1294967296", "1294967295"}),
     ::quendal::testing::RowName());

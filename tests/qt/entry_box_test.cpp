@@ -1,5 +1,7 @@
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <vector>
@@ -19,6 +21,28 @@ private:
     QLineEdit* neighbour = nullptr;
     int changes = 0;
     std::vector<std::pair<int, int>> keys;
+
+    // Opens the box's context menu as a right click does and triggers every
+    // enabled action in it; returns their texts, without accelerators.
+    QStringList triggerEveryEnabledMenuAction()
+    {
+        const QPoint at(60, 20);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QCoreApplication::sendEvent(box, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            return {QStringLiteral("no menu")};
+        }
+        QStringList triggered;
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled() && !action->isSeparator() && !action->menu()) {
+                triggered << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+                action->trigger();
+            }
+        }
+        menu->close();
+        return triggered;
+    }
 
     void useMode(InputMode mode)
     {
@@ -121,6 +145,60 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("12ab"));
     }
 
+    void noKeyTypesARefusedCharacter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("shiftState");
+        const auto alt = int(Qt::AltModifier);
+        const auto altGr = int(Qt::ControlModifier | Qt::AltModifier);
+        QTest::newRow("space") << int(Qt::Key_Space) << QStringLiteral(" ") << 0 << QStringLiteral("4") << 0;
+        QTest::newRow("alt letter") << int(Qt::Key_A) << QStringLiteral("a") << alt << QStringLiteral("4")
+                                    << 4;
+        QTest::newRow("alt full stop")
+            << int(Qt::Key_Period) << QStringLiteral(".") << alt << QStringLiteral("4") << 4;
+        QTest::newRow("alt digit") << int(Qt::Key_5) << QStringLiteral("5") << alt << QStringLiteral("4")
+                                   << 4;
+        QTest::newRow("alt shift letter")
+            << int(Qt::Key_A) << QStringLiteral("A") << int(Qt::AltModifier | Qt::ShiftModifier)
+            << QStringLiteral("4") << 6;
+        QTest::newRow("meta letter") << int(Qt::Key_B) << QStringLiteral("b") << int(Qt::MetaModifier)
+                                     << QStringLiteral("4") << 0;
+        QTest::newRow("meta digit") << int(Qt::Key_5) << QStringLiteral("5") << int(Qt::MetaModifier)
+                                    << QStringLiteral("4") << 0;
+        QTest::newRow("altgr euro") << int(Qt::Key_E) << QStringLiteral("€") << altGr << QStringLiteral("4")
+                                    << 5;
+        QTest::newRow("altgr digit") << int(Qt::Key_7) << QStringLiteral("7") << altGr << QStringLiteral("47")
+                                     << 5;
+        QTest::newRow("group switch letter") << int(Qt::Key_Q) << QStringLiteral("@")
+                                             << int(Qt::GroupSwitchModifier) << QStringLiteral("4") << 0;
+        QTest::newRow("ctrl paste unfiltered")
+            << int(Qt::Key_V) << QString() << int(Qt::ControlModifier) << QStringLiteral("4x9") << 1;
+    }
+
+    // "4" typed, then one key: no modifier lets a refused character in, and
+    // the key is still announced first.
+    void noKeyTypesARefusedCharacter()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(QString, shown);
+        QFETCH(int, shiftState);
+        useMode(InputMode::integerEntry);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x9"));
+        type(QStringLiteral("4"));
+        keys.clear();
+        QTest::sendKeyEvent(QTest::Click, box, static_cast<Qt::Key>(key), text,
+                            Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(changes, shown.size() == 1 ? 1 : 2);
+        QVERIFY(!keys.empty());
+        QCOMPARE(keys.back().second, shiftState);
+    }
+
     void integerModeFiltersInputMethodCommits()
     {
         useMode(InputMode::integerEntry);
@@ -154,6 +232,31 @@ private slots:
         box->writeText(QStringLiteral("31"));  // program writes still work
         QCOMPARE(box->text(), QStringLiteral("31"));
         QCOMPARE(changes, 1);
+    }
+
+    void readOnlyMenuOffersOnlyCopyAndSelectAll()
+    {
+        box->writeText(QStringLiteral("30"));
+        useMode(InputMode::readOnly);
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        box->selectAll();
+        const QStringList triggered = triggerEveryEnabledMenuAction();
+        QCOMPARE(triggered, (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All")}));
+        QCOMPARE(box->text(), QStringLiteral("30"));
+        QCOMPARE(changes, 0);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("30"));
+        box->deselect();
+        QVERIFY(!triggerEveryEnabledMenuAction().contains(QStringLiteral("Copy")));  // nothing selected
+    }
+
+    void integerModeKeepsQtsOwnMenu()
+    {
+        box->writeText(QStringLiteral("30"));
+        useMode(InputMode::integerEntry);
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        box->setCursorPosition(2);
+        QVERIFY(triggerEveryEnabledMenuAction().contains(QStringLiteral("Paste")));
+        QVERIFY(box->text().startsWith(QStringLiteral("3099")));
     }
 
     void normalisesWhenTheFocusLeaves_data()
@@ -235,6 +338,44 @@ private slots:
         QVERIFY(!keys.empty());
         QCOMPARE(keys.back(), std::make_pair(keyCode, shiftState));
         QCOMPARE(textWhenRaised, QString());  // before the box saw the key
+    }
+
+    void pressOnlyOnTheTextBandPlacesTheCaret_data()
+    {
+        QTest::addColumn<int>("pixelHeight");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("onBand");
+        // 120 x 40 boxes; a 29-pixel font leaves two rows above and below
+        // its band, a 21-pixel font six or seven.
+        QTest::newRow("duration, top row") << 29 << 1 << false;
+        QTest::newRow("duration, bottom row") << 29 << 38 << false;
+        QTest::newRow("duration, middle") << 29 << 20 << true;
+        QTest::newRow("interval, above") << 21 << 4 << false;
+        QTest::newRow("interval, below") << 21 << 35 << false;
+        QTest::newRow("interval, middle") << 21 << 20 << true;
+    }
+
+    void pressOnlyOnTheTextBandPlacesTheCaret()
+    {
+        QFETCH(int, pixelHeight);
+        QFETCH(int, y);
+        QFETCH(bool, onBand);
+        auto* target = new EntryBox(pixelHeight, Qt::gray, host.get());
+        target->setGeometry(140, 10, 120, 40);
+        target->show();
+        target->writeText(QStringLiteral("12345"));
+        target->setInputMode(InputMode::integerEntry);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(110, y));
+        QVERIFY(target->hasFocus());
+        QCOMPARE(target->cursorPosition(), onBand ? 5 : 0);
+        target->setCursorPosition(0);
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, QPoint(110, y));
+        QTest::mouseMove(target, QPoint(10, 20));
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
+        QCOMPARE(target->hasSelectedText(), onBand);
+        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(60, y));
+        QCOMPARE(target->hasSelectedText(), onBand);
+        delete target;
     }
 
     void selectionWrites()

@@ -13,6 +13,27 @@ namespace quendal::testing {
 
 namespace {
 
+// The strongest ink in rect: the pixel that differs most from the rect's
+// background, read at its top-left corner.
+QColor inkIn(const QImage& image, const QRect& rect)
+{
+    const QColor background = image.pixelColor(rect.topLeft());
+    const auto distance = [&background](const QColor& colour) {
+        return std::abs(colour.red() - background.red()) + std::abs(colour.green() - background.green()) +
+               std::abs(colour.blue() - background.blue());
+    };
+    QColor ink = background;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (distance(colour) > distance(ink)) {
+                ink = colour;
+            }
+        }
+    }
+    return ink;
+}
+
 QString focusName()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -25,6 +46,60 @@ class WindowTest : public WindowTestCase {
     Q_OBJECT
 
 private:
+    enum class LaterAction { clickRule3, pressLabel9, arrowToRule3, spaceOnRule3, typeDigit };
+
+    // Two user changes of a date box, then a later action, each step gapMs
+    // after the previous on the driven clock; returns the state the window
+    // ends in once every held change has had its time.
+    QStringList changeDateThenAct(LaterAction action, std::uint32_t gapMs)
+    {
+        DateBox* box = window().endDateBox();
+        if (action == LaterAction::typeDigit) {
+            chooseRule(CalcRule::fromStartAndDuration);
+            type(QStringLiteral("5"));
+            box = window().startDateBox();
+        }
+        box->setFocus(Qt::TabFocusReason);
+        for (int change = 0; change < 2; ++change) {
+            press(Qt::Key_Up);  // a year on
+            QTest::qWait(20);   // the change request reaches the gate
+            started->clock.ticks += gapMs;
+        }
+        switch (action) {
+        case LaterAction::clickRule3:
+            chooseRule(CalcRule::fromEndAndDuration);
+            break;
+        case LaterAction::pressLabel9:
+            clickInGroup(QPoint(100, 84));
+            break;
+        case LaterAction::arrowToRule3:
+            window().ruleButton(CalcRule::fromBothDates)->setFocus();
+            press(Qt::Key_Down);
+            break;
+        case LaterAction::spaceOnRule3:
+            window().ruleButton(CalcRule::fromEndAndDuration)->setFocus();
+            press(Qt::Key_Space);
+            break;
+        case LaterAction::typeDigit:
+            duration()->setFocus();
+            type(QStringLiteral("7"));
+            break;
+        }
+        started->clock.ticks += 1000;
+        QTest::qWait(250);  // a held change would be reported by now
+        QStringList state{window().startDateBox()->date().toString(Qt::ISODate),
+                          window().endDateBox()->date().toString(Qt::ISODate), duration()->text(),
+                          interval()->text()};
+        for (DateBox* each : {window().startDateBox(), window().endDateBox()}) {
+            state << (each->font().bold() ? QStringLiteral("bold") : QStringLiteral("normal"));
+        }
+        for (const CalcRule rule :
+             {CalcRule::fromBothDates, CalcRule::fromStartAndDuration, CalcRule::fromEndAndDuration}) {
+            state << QString::number(window().ruleButton(rule)->isChecked());
+        }
+        return state;
+    }
+
     // A press routed by the window to whatever control lies at pos.
     void clickInGroup(QPoint pos)
     {
@@ -57,6 +132,64 @@ private slots:
         QVERIFY(!window().isMaximized());
         QCOMPARE(window().minimumSize(), window().maximumSize());
         QVERIFY(!(window().windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void coloursAsDrawn_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QColor>("ink");
+        const QColor red(255, 0, 0);
+        const QColor black(0, 0, 0);
+        QTest::newRow("duration digits") << QStringLiteral("编辑框_工期天数") << red;
+        QTest::newRow("interval digits") << QStringLiteral("编辑框_间隔天数") << QColor(192, 192, 192);
+        QTest::newRow("duration caption") << QStringLiteral("标签6") << red;
+        QTest::newRow("duration unit") << QStringLiteral("标签5") << red;
+        QTest::newRow("interval caption") << QStringLiteral("标签3") << black;
+        QTest::newRow("interval unit") << QStringLiteral("标签4") << black;
+        QTest::newRow("start caption") << QStringLiteral("标签1") << black;
+        QTest::newRow("end caption") << QStringLiteral("标签2") << black;
+        QTest::newRow("rule 1 text") << QStringLiteral("标签7") << red;
+        QTest::newRow("rule 2 text") << QStringLiteral("标签8") << QColor(0, 0, 255);
+        QTest::newRow("rule 3 text") << QStringLiteral("标签9") << QColor(255, 0, 255);
+    }
+
+    void coloursAsDrawn()
+    {
+        QFETCH(QString, control);
+        QFETCH(QColor, ink);
+        const QImage shot = window().grab().toImage();
+        auto* widget = window().findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        // Inside any frame the control draws.
+        const QRect area =
+            QRect(widget->mapTo(&window(), QPoint(0, 0)), widget->size()).adjusted(3, 3, -3, -3);
+        const QColor drawn = inkIn(shot, area);
+        // Anti-aliasing leaves the strongest pixel a few steps off.
+        const bool close = std::abs(drawn.red() - ink.red()) <= 16 &&
+                           std::abs(drawn.green() - ink.green()) <= 16 &&
+                           std::abs(drawn.blue() - ink.blue()) <= 16;
+        QVERIFY2(close, qPrintable(drawn.name()));
+    }
+
+    void durationBackgroundFollowsTheRule_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<bool>("white");
+        QTest::newRow("rule 1: face colour") << 1 << false;
+        QTest::newRow("rule 2: white") << 2 << true;
+        QTest::newRow("rule 3: white") << 3 << true;
+    }
+
+    void durationBackgroundFollowsTheRule()
+    {
+        QFETCH(int, rule);
+        QFETCH(bool, white);
+        chooseRule(static_cast<CalcRule>(rule == 1 ? 2 : 1));
+        chooseRule(static_cast<CalcRule>(rule));
+        const QImage shot = window().grab().toImage();
+        const QColor face = window().palette().color(QPalette::Window);
+        QVERIFY(face != QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(duration()->pos() + QPoint(4, 4)), white ? QColor(Qt::white) : face);
     }
 
     void everyControlHasItsLayoutNameAndPlace_data()
@@ -150,6 +283,27 @@ private slots:
         QCOMPARE(interval()->text(), QStringLiteral("11"));
     }
 
+    // The window hands the calculator GBK bytes: full-width digits and the
+    // ideographic space are read as numbers only in that form.
+    void gbkTextsCrossTheWidgets()
+    {
+        const QDate start = window().startDateBox()->date();
+        chooseRule(CalcRule::fromStartAndDuration);
+        QGuiApplication::clipboard()->setText(QStringLiteral("１２"));
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(interval()->text(), QStringLiteral("11"));
+        press(Qt::Key_Return);
+        QCOMPARE(window().endDateBox()->date(), start.addDays(11));
+        duration()->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u30007"));
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(interval()->text(), QStringLiteral("6"));
+        const Text written = toGbk("出错！工期");
+        window().form().setIntervalText(written);
+        QCOMPARE(interval()->text(), QStringLiteral("出错！工期"));
+        QCOMPARE(window().form().intervalText(), written);
+    }
+
     void minimumValueStopsAtTheLargest()
     {
         chooseRule(CalcRule::fromStartAndDuration);
@@ -228,23 +382,31 @@ private slots:
     void arrowKeysWalkTheRulesInFocusOrder_data()
     {
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QStringList>("path");
         const QStringList forward{QStringLiteral("单选框2"), QStringLiteral("单选框1"),
                                   QStringLiteral("单选框3")};
         const QStringList backward{QStringLiteral("单选框1"), QStringLiteral("单选框2"),
                                    QStringLiteral("单选框3")};
-        QTest::newRow("down") << int(Qt::Key_Down) << forward;
-        QTest::newRow("right") << int(Qt::Key_Right) << forward;
-        QTest::newRow("up") << int(Qt::Key_Up) << backward;
-        QTest::newRow("left") << int(Qt::Key_Left) << backward;
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << forward;
+        QTest::newRow("right") << int(Qt::Key_Right) << 0 << forward;
+        QTest::newRow("up") << int(Qt::Key_Up) << 0 << backward;
+        QTest::newRow("left") << int(Qt::Key_Left) << 0 << backward;
+        // Any modifier but Alt keeps the window's order, not Qt's positions.
+        QTest::newRow("shift down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << forward;
+        QTest::newRow("ctrl right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << forward;
+        QTest::newRow("ctrl shift up")
+            << int(Qt::Key_Up) << int(Qt::ControlModifier | Qt::ShiftModifier) << backward;
+        QTest::newRow("meta left") << int(Qt::Key_Left) << int(Qt::MetaModifier) << backward;
     }
 
     void arrowKeysWalkTheRulesInFocusOrder()
     {
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         QFETCH(QStringList, path);
         for (const QString& expected : path) {
-            press(key);
+            press(key, Qt::KeyboardModifiers(modifiers));
             QCOMPARE(focusName(), expected);
             const int rule = expected.right(1).toInt();
             for (int each = 1; each <= 3; ++each) {
@@ -253,6 +415,17 @@ private slots:
             // selectRule ran: the duration box is prepared for the rule.
             QCOMPARE(duration()->inputMode(), rule == 1 ? InputMode::readOnly : InputMode::integerEntry);
             QCOMPARE(duration()->text(), rule == 1 ? QStringLiteral("30") : QString());
+        }
+    }
+
+    // Alt makes an arrow a system key, which moves nothing.
+    void altArrowOnARuleButtonChoosesNothing()
+    {
+        window().ruleButton(CalcRule::fromBothDates)->setFocus(Qt::TabFocusReason);
+        for (const int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right}) {
+            press(key, Qt::AltModifier);
+            QCOMPARE(focusName(), QStringLiteral("单选框1"));
+            QVERIFY(window().ruleButton(CalcRule::fromBothDates)->isChecked());
         }
     }
 
@@ -267,6 +440,40 @@ private slots:
         QVERIFY(window().ruleButton(CalcRule::fromEndAndDuration)->isChecked());
         QCOMPARE(duration()->text(), QString());  // selectRule ran again
         QCOMPARE(interval()->text(), QString());
+    }
+
+    void oneUserChoiceRunsSelectRuleOnce_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"click", "label", "arrow", "space"}) {
+            QTest::newRow(way) << QString::fromLatin1(way);
+        }
+    }
+
+    // selectRule writes the duration text once: a write of a rule button's
+    // check mark that raised its click would run it again.
+    void oneUserChoiceRunsSelectRuleOnce()
+    {
+        QFETCH(QString, way);
+        int durationWrites = 0;
+        duration()->onTextChanged = [&] {
+            ++durationWrites;
+            onDurationTextChanged(window().form());
+        };
+        if (way == QStringLiteral("click")) {
+            chooseRule(CalcRule::fromStartAndDuration);
+        } else if (way == QStringLiteral("label")) {
+            clickInGroup(QPoint(100, 55));  // on the text of 标签8
+        } else if (way == QStringLiteral("arrow")) {
+            window().ruleButton(CalcRule::fromBothDates)->setFocus();
+            press(Qt::Key_Up);
+        } else {
+            window().ruleButton(CalcRule::fromStartAndDuration)->setFocus();
+            press(Qt::Key_Space);
+        }
+        QVERIFY(window().ruleButton(CalcRule::fromStartAndDuration)->isChecked());
+        QCOMPARE(duration()->inputMode(), InputMode::integerEntry);
+        QCOMPARE(durationWrites, 1);
     }
 
     void tabWalksTheFocusCycleBothWays()
@@ -286,9 +493,21 @@ private slots:
         QVERIFY(window().ruleButton(CalcRule::fromBothDates)->isChecked());  // focus chooses nothing
     }
 
-    void tabSkipsAHiddenControl()
+    void tabSkipsAControlThatCannotTakePart_data()
     {
-        window().startDateBox()->hide();
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("hidden") << true;
+        QTest::newRow("disabled") << false;
+    }
+
+    void tabSkipsAControlThatCannotTakePart()
+    {
+        QFETCH(bool, hidden);
+        if (hidden) {
+            window().startDateBox()->hide();
+        } else {
+            window().startDateBox()->setEnabled(false);
+        }
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
@@ -318,6 +537,57 @@ private slots:
         QCOMPARE(interval()->text(), error);
     }
 
+    void enterInADateBoxChangesNothing_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const struct {
+            const char* name;
+            int key;
+            int modifiers;
+        } keys[] = {{"enter", Qt::Key_Return, Qt::NoModifier},
+                    {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier},
+                    {"ctrl enter", Qt::Key_Return, Qt::ControlModifier}};
+        for (const int rule : {1, 3}) {
+            for (const QString& box :
+                 {QStringLiteral("日期框_开工日期"), QStringLiteral("日期框_竣工日期")}) {
+                for (const auto& key : keys) {
+                    QTest::addRow("rule %d, %s, %s", rule, qPrintable(box), key.name)
+                        << rule << box << key.key << key.modifiers;
+                }
+            }
+        }
+    }
+
+    // A report would recompute: under rule 1 the day boxes from dates that
+    // the program has just moved apart, under rule 3 the start date from an
+    // empty duration.
+    void enterInADateBoxChangesNothing()
+    {
+        QFETCH(int, rule);
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        chooseRule(static_cast<CalcRule>(rule));
+        window().endDateBox()->setValue(addDays(window().startDateBox()->value(), 10));
+        const QDate start = window().startDateBox()->date();
+        const QDate end = window().endDateBox()->date();
+        const QString intervalBefore = interval()->text();
+        const QString durationBefore = duration()->text();
+        window().findChild<QWidget*>(box)->setFocus(Qt::TabFocusReason);
+        press(key, Qt::KeyboardModifiers(modifiers));
+        started->clock.ticks += 200;
+        QTest::qWait(150);
+        QCOMPARE(window().startDateBox()->date(), start);
+        QCOMPARE(window().endDateBox()->date(), end);
+        QVERIFY(!window().startDateBox()->font().bold());
+        QVERIFY(!window().endDateBox()->font().bold());
+        QCOMPARE(interval()->text(), intervalBefore);
+        QCOMPARE(duration()->text(), durationBefore);
+    }
+
     void userDateChangeRecomputesWhileProgramWritesDoNot()
     {
         window().endDateBox()->setValue(addDays(window().startDateBox()->value(), 100));
@@ -342,6 +612,28 @@ private slots:
         const int expected =
             static_cast<int>(window().startDateBox()->date().daysTo(window().endDateBox()->date()));
         QTRY_COMPARE(interval()->text(), QString::number(expected));
+    }
+
+    void quickActionAfterADateChangeEndsAsAfterAPause_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("click on rule 3") << int(LaterAction::clickRule3);
+        QTest::newRow("press on rule 3's label") << int(LaterAction::pressLabel9);
+        QTest::newRow("arrow to rule 3") << int(LaterAction::arrowToRule3);
+        QTest::newRow("space on rule 3") << int(LaterAction::spaceOnRule3);
+        QTest::newRow("digit typed under rule 2") << int(LaterAction::typeDigit);
+    }
+
+    // Within 100 ms the second change is held back; it must be reported
+    // before the later action is handled, not after it.
+    void quickActionAfterADateChangeEndsAsAfterAPause()
+    {
+        QFETCH(int, action);
+        const QStringList quick = changeDateThenAct(static_cast<LaterAction>(action), 50);
+        stopWindow();
+        startWindow();
+        const QStringList paused = changeDateThenAct(static_cast<LaterAction>(action), 200);
+        QCOMPARE(quick, paused);
     }
 
     void computedDateOffTheCalendarIsNotBold()
@@ -389,6 +681,19 @@ private slots:
         press(Qt::Key_Escape);
         QCOMPARE(duration()->text(), QStringLiteral("7"));
         QCOMPARE(interval()->text(), QStringLiteral("6"));
+    }
+
+    void escapeWithTheCalendarOpenClosesOnlyTheCalendar()
+    {
+        DateBox* box = window().startDateBox();
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 6, box->height() / 2));
+        QWidget* calendar = QApplication::activePopupWidget();
+        QVERIFY(calendar != nullptr);
+        press(Qt::Key_Escape);
+        QVERIFY(!calendar->isVisible());
+        QVERIFY(window().isVisible());
+        press(Qt::Key_Escape);
+        QVERIFY(!window().isVisible());
     }
 
     void escapeClosesFromAnyControl_data()

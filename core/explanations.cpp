@@ -1,0 +1,114 @@
+#include "explanations.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "number_text.h"
+
+namespace quendal {
+
+namespace {
+
+// A date as shown by a date box: its calendar day, the time of day left out.
+struct CalendarDay {
+    DateParts parts;
+    std::int64_t dayNumber;  // 0 = 1899-12-30, negative before
+};
+
+std::optional<CalendarDay> calendarDay(DateValue date)
+{
+    const auto parts = partsFromDate(date);
+    if (!parts) {
+        return std::nullopt;
+    }
+    const DateParts dayOnly{parts->year, parts->month, parts->day, 0, 0, 0};
+    // Midnight of a calendar day is a whole day number on both sides of day 0.
+    const auto midnight = dateFromParts(dayOnly);
+    if (!midnight) {
+        return std::nullopt;
+    }
+    return CalendarDay{dayOnly, static_cast<std::int64_t>(*midnight)};
+}
+
+const char* weekdayName(std::int64_t dayNumber)
+{
+    static const char* const names[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+    // Day 0, 1899-12-30, was a Saturday; the calendar is proleptic Gregorian
+    // throughout, so the week runs on unbroken into the past.
+    const std::int64_t sinceSunday = ((dayNumber + 6) % 7 + 7) % 7;  // [0, 6]
+    return names[sinceSunday];
+}
+
+std::string isoDate(const DateParts& parts)
+{
+    char buffer[24];  // room for any three uint16 fields
+    std::snprintf(buffer, sizeof buffer, "%04u-%02u-%02u", static_cast<unsigned>(parts.year),
+                  static_cast<unsigned>(parts.month), static_cast<unsigned>(parts.day));
+    return buffer;
+}
+
+// The formula, and the concrete sum below it when figureText is exactly
+// what the two calendar days give (the interval plus extraDays).
+Text countExplanation(const char* formula, std::int64_t extraDays, DateValue start, DateValue end,
+                      const Text& figureText)
+{
+    std::string utf8 = formula;
+    const auto first = calendarDay(start);
+    const auto last = calendarDay(end);
+    if (first && last) {
+        const std::int64_t figure = last->dayNumber - first->dayNumber + extraDays;
+        // Any span of the calendar fits in 32 bits; the figure is compared as
+        // the calculator writes it, so a typed "030" or "30abc" does not agree.
+        if (figureText == integerToText(static_cast<std::int32_t>(figure))) {
+            utf8 += '\n';
+            utf8 += isoDate(last->parts) + " － " + isoDate(first->parts);
+            if (extraDays != 0) {
+                utf8 += " + " + std::to_string(extraDays);
+            }
+            utf8 += " = " + std::to_string(figure) + " 天";
+        }
+    }
+    return toGbk(utf8);
+}
+
+}  // namespace
+
+Text dateExplanation(DateValue date)
+{
+    const auto day = calendarDay(date);
+    if (!day) {
+        return {};
+    }
+    char buffer[48];  // room for any three uint16 fields
+    std::snprintf(buffer, sizeof buffer, "%04u年%u月%u日 ", static_cast<unsigned>(day->parts.year),
+                  static_cast<unsigned>(day->parts.month), static_cast<unsigned>(day->parts.day));
+    return toGbk(std::string(buffer) + weekdayName(day->dayNumber));
+}
+
+Text durationExplanation(DateValue start, DateValue end, const Text& durationText)
+{
+    return countExplanation("工期天数 = 竣工日期 － 开工日期 + 1（开工、竣工当日都计入）", 1, start, end,
+                            durationText);
+}
+
+Text intervalExplanation(DateValue start, DateValue end, const Text& intervalText)
+{
+    return countExplanation("间隔天数 = 竣工日期 － 开工日期", 0, start, end, intervalText);
+}
+
+Text ruleExplanation(CalcRule rule)
+{
+    switch (rule) {
+    case CalcRule::fromBothDates:
+        return toGbk("规则一：由开工日期和竣工日期计算工期天数和间隔天数，改动任一日期即重新计算。");
+    case CalcRule::fromStartAndDuration:
+        return toGbk(
+            "规则二：由开工日期和输入的工期天数计算竣工日期和间隔天数，在工期天数框中按回车键即计算。");
+    case CalcRule::fromEndAndDuration:
+        return toGbk(
+            "规则三：由竣工日期和输入的工期天数计算开工日期和间隔天数，在工期天数框中按回车键即计算。");
+    }
+    return {};
+}
+
+}  // namespace quendal
