@@ -4,6 +4,8 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
-    return quendal::runProgram(
-        [](const quendal::TickClock& clock) { return std::make_unique<quendal::MainWindow>(clock); });
+    quendal::ProgramState program;
+    return quendal::runProgram(program, [](const quendal::TickClock& clock) {
+        return std::make_unique<quendal::MainWindow>(clock);
+    });
 }

@@ -47,10 +47,9 @@ void startWindow(MainWindow& window, ProgramState& program)
     window.show();
 }
 
-int runProgram(const WindowBuilder& buildWindow)
+int runProgram(ProgramState& program, const WindowBuilder& buildWindow)
 {
     resetFloatingPoint();
-    ProgramState program;
     const SteadyTickClock clock;
     std::unique_ptr<MainWindow> window;
     try {
