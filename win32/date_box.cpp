@@ -97,12 +97,23 @@ void DateBox::applyFont(const LOGFONTW& description)
     font_ = std::move(next);  // the old font is deleted only once replaced
 }
 
-bool DateBox::calendarOpen() const
+HWND DateBox::openCalendar() const
 {
     // Windows has a calendar only while it is dropped down; Wine keeps a
     // hidden one for the whole life of the picker.
     const auto calendar = reinterpret_cast<HWND>(SendMessageW(handle(), DTM_GETMONTHCAL, 0, 0));
-    return calendar && IsWindowVisible(calendar);
+    return calendar && IsWindowVisible(calendar) ? calendar : nullptr;
+}
+
+void DateBox::closeCalendar()
+{
+    SendMessageW(handle(), DTM_CLOSEMONTHCAL, 0, 0);
+    // Wine's picker does not know the message: put its calendar away as it
+    // does itself when the calendar loses the focus.
+    if (const HWND calendar = openCalendar()) {
+        ShowWindow(calendar, SW_HIDE);
+        SetFocus(handle());
+    }
 }
 
 void DateBox::onNotify(const NMHDR& header)

@@ -26,8 +26,10 @@ public:
     DateValue value() const;
     void setValue(DateValue value);
     void setBold(bool bold);
-    // Whether its drop-down calendar is open.
-    bool calendarOpen() const;
+    // Its drop-down calendar while open, else null.
+    HWND openCalendar() const;
+    bool calendarOpen() const { return openCalendar() != nullptr; }
+    void closeCalendar();
 
     std::function<void()> onDateChanged;
 

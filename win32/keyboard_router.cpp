@@ -36,7 +36,7 @@ std::size_t neighbour(std::size_t index, std::size_t count, bool forward, CanTak
 }  // namespace
 
 KeyboardRouter::KeyboardRouter(HWND window, std::vector<HWND> focusCycle,
-                               std::vector<RuleButton*> ruleButtons, std::vector<const DateBox*> dateBoxes)
+                               std::vector<RuleButton*> ruleButtons, std::vector<DateBox*> dateBoxes)
     : window_(window), focusCycle_(std::move(focusCycle)), ruleButtons_(std::move(ruleButtons)),
       dateBoxes_(std::move(dateBoxes))
 {
@@ -44,9 +44,16 @@ KeyboardRouter::KeyboardRouter(HWND window, std::vector<HWND> focusCycle,
 
 bool KeyboardRouter::translate(const MSG& message)
 {
-    // Alt combinations come as WM_SYSKEYDOWN and are not the window's; keys
-    // for a pop-up (the open calendar) are not either.
-    if (message.message != WM_KEYDOWN || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
+    // Alt combinations come as WM_SYSKEYDOWN and are not the window's.
+    if (message.message != WM_KEYDOWN) {
+        return false;
+    }
+    // The open calendar is a pop-up with the focus of its own (Wine's
+    // ignores Esc).
+    if (message.wParam == VK_ESCAPE && closeCalendarOf(message.hwnd)) {
+        return true;
+    }
+    if (message.hwnd != window_ && !IsChild(window_, message.hwnd)) {
         return false;
     }
     switch (message.wParam) {
@@ -118,6 +125,18 @@ bool KeyboardRouter::calendarOpen() const
 {
     return std::any_of(dateBoxes_.begin(), dateBoxes_.end(),
                        [](const DateBox* box) { return box->calendarOpen(); });
+}
+
+bool KeyboardRouter::closeCalendarOf(HWND calendar)
+{
+    for (DateBox* box : dateBoxes_) {
+        const HWND open = box->openCalendar();
+        if (open && (calendar == open || IsChild(open, calendar))) {
+            box->closeCalendar();
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace quendal

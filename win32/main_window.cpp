@@ -132,7 +132,7 @@ MainWindow::MainWindow(const TickClock& clock) : scale_(DpiScale::ofSystem())
         cycle.push_back(control->handle());
     }
     router_ = std::make_unique<KeyboardRouter>(handle_, std::move(cycle), std::move(rules),
-                                               std::vector<const DateBox*>{startDateBox_, endDateBox_});
+                                               std::vector<DateBox*>{startDateBox_, endDateBox_});
     lastFocus_ = ruleButton(CalcRule::fromEndAndDuration).handle();
     form_ = std::make_unique<NativeForm>(*this);
     bannerTimer_->start(bannerPeriod);  // its ticks arrive only through the event loop
@@ -348,7 +348,7 @@ void MainWindow::deliver(const MSG& message)
     if (isUserAction(message.message) && ours && !isInDateBox(message.hwnd)) {
         gate_->deliverHeldChange();
     }
-    if (ours && router_->translate(message)) {
+    if (router_->translate(message)) {
         return;
     }
     TranslateMessage(&message);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "row_name.h"
+#include "rule_selection.h"
+#include "wide_text.h"
 #include "window_fixture.h"
 
 namespace quendal::testing {
@@ -351,5 +353,146 @@ INSTANTIATE_TEST_SUITE_P(Window, EscapeTest,
                                            EscapeFrom{"dateBox", ControlId::startDateBox},
                                            EscapeFrom{"durationBox", ControlId::durationBox}),
                          RowName());
+
+// Writing the check marks raises no click: one choice runs its rule once,
+// by a click and by an arrow key alike.
+TEST_F(WindowTest, OneChoiceRunsItsRuleOnce)
+{
+    CalculatorForm& form = window().form();
+    int clicks[4] = {};
+    for (const CalcRule rule :
+         {CalcRule::fromBothDates, CalcRule::fromStartAndDuration, CalcRule::fromEndAndDuration}) {
+        window().ruleButton(rule).onClick = [&form, &clicks, rule] {
+            ++clicks[static_cast<int>(rule)];
+            selectRule(form, rule);
+        };
+    }
+    chooseRule(2);
+    EXPECT_EQ(clicks[1] + clicks[2] + clicks[3], 1);
+    EXPECT_EQ(clicks[2], 1);
+    SetFocus(ruleButton(2));
+    press(VK_DOWN);
+    EXPECT_EQ(clicks[1] + clicks[2] + clicks[3], 2);
+    EXPECT_EQ(clicks[1], 1);
+}
+
+struct PastedDuration {
+    const char* name;
+    const wchar_t* pasted;
+    const wchar_t* interval;
+};
+
+class GbkTextTest : public StartedWindow, public ::testing::WithParamInterface<PastedDuration> {};
+
+// The box's text reaches the calculator as GBK bytes, where full-width
+// digits and the ideographic space count as in the calculator's own rules.
+TEST_P(GbkTextTest, PastedTextIsReadAsGbk)
+{
+    const SYSTEMTIME start = dateOf(startDate());
+    chooseRule(2);
+    putOnClipboard(GetParam().pasted);
+    press('V', ctrl);
+    EXPECT_EQ(textOf(duration()), GetParam().pasted);
+    EXPECT_EQ(textOf(interval()), GetParam().interval);
+    press(VK_RETURN);
+    EXPECT_EQ(std::to_wstring(daysFrom(start, dateOf(endDate()))), GetParam().interval);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, GbkTextTest,
+                         ::testing::Values(PastedDuration{"fullWidthDigits", L"\uFF11\uFF12", L"11"},
+                                           PastedDuration{"ideographicSpace", L"\u30007", L"6"}),
+                         RowName());
+
+TEST_F(WindowTest, ChineseTextRoundTripsAsTheSameGbkBytes)
+{
+    const Text written = toGbk("出错！间隔 29 天");
+    window().form().setIntervalText(written);
+    EXPECT_EQ(textOf(interval()), wide("出错！间隔 29 天"));
+    EXPECT_EQ(window().form().intervalText(), written);
+}
+
+// The colours as drawn: pixels of exactly the layout's colours.
+int pixelsOf(HWND control, COLORREF colour)
+{
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    RECT frame;
+    GetWindowRect(control, &frame);
+    HDC dc = GetWindowDC(control);
+    int count = 0;
+    for (int y = 0; y < frame.bottom - frame.top; ++y) {
+        for (int x = 0; x < frame.right - frame.left; ++x) {
+            count += GetPixel(dc, x, y) == colour ? 1 : 0;
+        }
+    }
+    ReleaseDC(control, dc);
+    return count;
+}
+
+constexpr COLORREF red = RGB(255, 0, 0);
+constexpr COLORREF blue = RGB(0, 0, 255);
+constexpr COLORREF magenta = RGB(255, 0, 255);
+constexpr COLORREF silver = RGB(192, 192, 192);
+constexpr COLORREF black = RGB(0, 0, 0);
+
+struct DrawnColour {
+    const char* name;
+    ControlId id;
+    COLORREF colour;
+    COLORREF absent;
+};
+
+class DrawnColourTest : public StartedWindow, public ::testing::WithParamInterface<DrawnColour> {};
+
+TEST_P(DrawnColourTest, TextIsDrawnInItsColour)
+{
+    const HWND drawn = control(GetParam().id);
+    EXPECT_GT(pixelsOf(drawn, GetParam().colour), 0);
+    EXPECT_EQ(pixelsOf(drawn, GetParam().absent), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, DrawnColourTest,
+    ::testing::Values(DrawnColour{"durationDigits", ControlId::durationBox, red, silver},
+                      DrawnColour{"intervalDigits", ControlId::intervalBox, silver, red},
+                      DrawnColour{"durationCaption", ControlId::durationCaption, red, black},
+                      DrawnColour{"durationUnit", ControlId::durationUnit, red, black},
+                      DrawnColour{"intervalCaption", ControlId::intervalCaption, black, red},
+                      DrawnColour{"startCaption", ControlId::startDateCaption, black, red},
+                      DrawnColour{"rule1Label", ControlId::rule1Label, red, blue},
+                      DrawnColour{"rule2Label", ControlId::rule2Label, blue, red},
+                      DrawnColour{"rule3Label", ControlId::rule3Label, magenta, blue}),
+    RowName());
+
+// The duration box's background: the face colour under rule 1, white
+// while the user types the duration, around and behind the text.
+TEST_F(WindowTest, DurationBackgroundFollowsTheRule)
+{
+    const auto backgroundAt = [this](int x, int y) {
+        RedrawWindow(duration(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        HDC dc = GetWindowDC(duration());
+        const COLORREF colour = GetPixel(dc, x, y);
+        ReleaseDC(duration(), dc);
+        return colour;
+    };
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(backgroundAt(3, 2), face);   // above the band
+    EXPECT_EQ(backgroundAt(3, 20), face);  // in the band
+    chooseRule(2);
+    EXPECT_EQ(backgroundAt(3, 2), RGB(255, 255, 255));
+    EXPECT_EQ(backgroundAt(3, 20), RGB(255, 255, 255));
+    chooseRule(1);
+    EXPECT_EQ(backgroundAt(3, 20), face);
+}
+
+TEST_F(WindowTest, EscapeWithTheCalendarOpenClosesOnlyTheCalendar)
+{
+    clickAt(window(), startDate(), POINT{108, 16});  // the drop-down button
+    ASSERT_TRUE(window().startDateBox().calendarOpen());
+    press(VK_ESCAPE);
+    EXPECT_FALSE(window().startDateBox().calendarOpen());
+    EXPECT_TRUE(window().exists());
+    press(VK_ESCAPE);
+    EXPECT_FALSE(window().exists());
+}
 
 }  // namespace quendal::testing
