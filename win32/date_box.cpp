@@ -55,6 +55,15 @@ DateValue DateBox::value() const
     return dateFromParts(parts).value_or(0.0);
 }
 
+DateValue DateBox::shownDay() const
+{
+    SYSTEMTIME shown{};
+    if (SendMessageW(handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)) != GDT_VALID) {
+        return minDateValue - 1.0;
+    }
+    return dateFromParts({shown.wYear, shown.wMonth, shown.wDay, 0, 0, 0}).value_or(minDateValue - 1.0);
+}
+
 void DateBox::setValue(DateValue value)
 {
     const auto parts = partsFromDate(value == 0.0 ? currentDateTime() : value);

@@ -24,6 +24,8 @@ public:
             const LOGFONTW& defaultFont);
 
     DateValue value() const;
+    // The calendar day shown, at midnight; below minDateValue if none.
+    DateValue shownDay() const;
     void setValue(DateValue value);
     void setBold(bool bold);
     // Its drop-down calendar while open, else null.

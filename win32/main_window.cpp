@@ -8,6 +8,8 @@
 #include "date_box.h"
 #include "duration_entry.h"
 #include "entry_box.h"
+#include "explanation_tips.h"
+#include "explanations.h"
 #include "group_box.h"
 #include "keyboard_router.h"
 #include "label.h"
@@ -135,6 +137,7 @@ MainWindow::MainWindow(const TickClock& clock) : scale_(DpiScale::ofSystem())
                                                std::vector<DateBox*>{startDateBox_, endDateBox_});
     lastFocus_ = ruleButton(CalcRule::fromEndAndDuration).handle();
     form_ = std::make_unique<NativeForm>(*this);
+    addExplanations();
     bannerTimer_->start(bannerPeriod);  // its ticks arrive only through the event loop
 }
 
@@ -277,6 +280,34 @@ Label& MainWindow::ruleLabel(CalcRule rule) const
     return *labels_.at(labelOf(rule));
 }
 
+// Tooltips that explain the count, computed from the controls whenever one
+// is about to show.
+void MainWindow::addExplanations()
+{
+    tips_ = std::make_unique<ExplanationTips>(handle_);
+    for (const DateBox* box : {startDateBox_, endDateBox_}) {
+        tips_->add(box->handle(), [box] { return toWide(dateExplanation(box->shownDay())); });
+    }
+    tips_->add(durationBox_->handle(), [this] {
+        return toWide(
+            durationExplanation(startDateBox_->shownDay(), endDateBox_->shownDay(), durationBox_->text()));
+    });
+    tips_->add(intervalBox_->handle(), [this] {
+        return toWide(
+            intervalExplanation(startDateBox_->shownDay(), endDateBox_->shownDay(), intervalBox_->text()));
+    });
+    for (const CalcRule rule : allRules) {
+        const auto explainRule = [rule] { return toWide(ruleExplanation(rule)); };
+        tips_->add(ruleButton(rule).handle(), explainRule);
+        tips_->add(ruleLabel(rule).handle(), explainRule);
+    }
+}
+
+HWND MainWindow::tooltip() const
+{
+    return tips_->handle();
+}
+
 CalculatorForm& MainWindow::form()
 {
     return *form_;
@@ -381,7 +412,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         onCommand(lParam, HIWORD(wParam));
         return 0;
     case WM_NOTIFY:
-        onNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        onNotify(*reinterpret_cast<NMHDR*>(lParam));
         return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
@@ -413,8 +444,12 @@ void MainWindow::onCommand(LPARAM lParam, WORD code)
     }
 }
 
-void MainWindow::onNotify(const NMHDR& header)
+void MainWindow::onNotify(NMHDR& header)
 {
+    if (header.hwndFrom == tips_->handle()) {
+        tips_->onNotify(header);
+        return;
+    }
     if (Control* control = controlFrom(header.hwndFrom)) {
         control->onNotify(header);
     }

@@ -18,6 +18,7 @@ namespace quendal {
 class Control;
 class DateBox;
 class EntryBox;
+class ExplanationTips;
 class KeyboardRouter;
 class Label;
 class NativeForm;
@@ -70,6 +71,7 @@ public:
     RuleButton& ruleButton(CalcRule rule) const;
     Label& ruleLabel(CalcRule rule) const;
     Label& bannerLabel() const { return *bannerLabel_; }
+    HWND tooltip() const;
 
 private:
     static LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
@@ -85,7 +87,8 @@ private:
     void unbindEvents();
 
     void onCommand(LPARAM lParam, WORD code);
-    void onNotify(const NMHDR& header);
+    void onNotify(NMHDR& header);
+    void addExplanations();
     LRESULT onControlColour(UINT message, WPARAM wParam, LPARAM lParam);
     void onTimer(UINT_PTR id);
     void onActivate(WPARAM wParam);
@@ -109,6 +112,7 @@ private:
     Label* bannerLabel_ = nullptr;
     std::unique_ptr<KeyboardRouter> router_;
     std::unique_ptr<NativeForm> form_;
+    std::unique_ptr<ExplanationTips> tips_;
     std::function<void()> onBannerTick_;
     HWND lastFocus_ = nullptr;
 };
