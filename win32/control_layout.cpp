@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-
 #include "label.h"
 
 namespace quendal {
@@ -61,13 +59,6 @@ const std::array<ControlSpec, 18>& controlLayout()
          0},
     }};
     return layout;
-}
-
-const ControlSpec& layoutOf(ControlId id)
-{
-    const auto& layout = controlLayout();
-    return *std::find_if(layout.begin(), layout.end(),
-                         [id](const ControlSpec& spec) { return spec.id == id; });
 }
 
 }  // namespace quendal

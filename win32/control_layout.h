@@ -56,7 +56,4 @@ struct ControlSpec {
 // The banner timer 时钟1 has no window and is not listed.
 const std::array<ControlSpec, 18>& controlLayout();
 
-// The layout row of one control.
-const ControlSpec& layoutOf(ControlId id);
-
 }  // namespace quendal

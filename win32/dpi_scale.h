@@ -20,7 +20,6 @@ public:
         return DpiScale(dpi > 0 ? dpi : designDpi);
     }
 
-    int dpi() const { return dpi_; }
     int toDevice(int layout) const { return MulDiv(layout, dpi_, designDpi); }
     int toLayout(int device) const { return MulDiv(device, designDpi, dpi_); }
 
