@@ -181,6 +181,12 @@ LRESULT EntryBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_CHAR:
+        // Enter and Ctrl+Enter: a single-line control inserts nothing and
+        // would only beep; keyDown has already reported the key.
+        if (wParam == '\r' || wParam == '\n') {
+            return 0;
+        }
+        [[fallthrough]];
     case WM_IME_CHAR:
         // Alt letters arrive as WM_SYSCHAR, which the control never inserts;
         // AltGr characters arrive here and are filtered like any other.
