@@ -486,7 +486,7 @@ TEST_F(WindowTest, DurationBackgroundFollowsTheRule)
 
 TEST_F(WindowTest, EscapeWithTheCalendarOpenClosesOnlyTheCalendar)
 {
-    clickAt(window(), startDate(), POINT{108, 16});  // the drop-down button
+    clickAt(window(), startDate(), POINT{114, 16});  // the drop-down button
     ASSERT_TRUE(window().startDateBox().calendarOpen());
     press(VK_ESCAPE);
     EXPECT_FALSE(window().startDateBox().calendarOpen());
