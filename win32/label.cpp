@@ -6,24 +6,6 @@
 
 namespace quendal {
 
-const wchar_t* Label::className()
-{
-    return L"QuendalLabel";
-}
-
-void Label::registerClass(HINSTANCE instance)
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    // Double clicks are told apart, so the second press of one is no press.
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = className();
-    RegisterClassExW(&windowClass);  // fails harmlessly when already registered
-}
-
 Label::Label(HWND handle, COLORREF textColour) : Control(handle), textColour_(textColour) {}
 
 LRESULT Label::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -34,19 +16,6 @@ LRESULT Label::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ERASEBKGND:
         return 1;  // painted whole in WM_PAINT
-    case WM_SETFONT:
-        font_ = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam)) {
-            InvalidateRect(handle(), nullptr, FALSE);
-        }
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(font_);
-    case WM_SETTEXT: {
-        const LRESULT result = passOn(message, wParam, lParam);
-        InvalidateRect(handle(), nullptr, FALSE);
-        return result;
-    }
     case WM_LBUTTONDOWN:
         if (onLeftButtonDown) {
             onLeftButtonDown(LOWORD(lParam), HIWORD(lParam), currentShiftState());
@@ -69,7 +38,8 @@ void Label::paint()
     std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(handle())) + 1, L'\0');
     caption.resize(
         static_cast<std::size_t>(GetWindowTextW(handle(), caption.data(), static_cast<int>(caption.size()))));
-    const HGDIOBJ previous = SelectObject(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(handle(), WM_GETFONT, 0, 0));
+    const HGDIOBJ previous = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
     SetTextColor(dc, textColour_);
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,

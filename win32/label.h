@@ -7,15 +7,13 @@
 
 namespace quendal {
 
-// An opaque one-line caption in the face colour: left-aligned, vertically
-// centred, cut off at its edges, "&" drawn literally. It takes no focus;
-// a left press reports where it hit.
+// A STATIC control (so screen readers take it for static text named by its
+// caption), painted by itself as an opaque one-line caption in the face
+// colour: left-aligned, vertically centred, cut off at its edges, "&" drawn
+// literally. It takes no focus; a left press reports where it hit, the
+// second press of a double click does not.
 class Label final : public Control {
 public:
-    // The window class labels are created with.
-    static const wchar_t* className();
-    static void registerClass(HINSTANCE instance);
-
     Label(HWND handle, COLORREF textColour);
 
     std::function<void(std::int32_t x, std::int32_t y, std::int32_t shiftState)> onLeftButtonDown;
@@ -27,7 +25,6 @@ private:
     void paint();
 
     COLORREF textColour_;
-    HFONT font_ = nullptr;
 };
 
 }  // namespace quendal

@@ -154,7 +154,6 @@ MainWindow::~MainWindow()
 void MainWindow::createWindow()
 {
     registerWindowClass(&MainWindow::windowProc);
-    Label::registerClass(instance());
     const int width = scale_.toDevice(outerWidth);
     const int height = scale_.toDevice(outerHeight);
     // Truncating division: on a screen smaller than the window the frame
