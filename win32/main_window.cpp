@@ -115,6 +115,19 @@ MainWindow::MainWindow(const TickClock& clock) : scale_(DpiScale::ofSystem())
     defaultFont_.reset(CreateFontIndirectW(&defaultFontDescription_));
 
     createWindow();
+    try {
+        buildInside(clock);
+    } catch (...) {
+        // The window must not reach a half-built object while it goes.
+        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+        DestroyWindow(handle_);
+        throw;
+    }
+    bannerTimer_->start(bannerPeriod);  // its ticks arrive only through the event loop
+}
+
+void MainWindow::buildInside(const TickClock& clock)
+{
     bannerTimer_ = std::make_unique<WindowTimer>(handle_, bannerTimerId);
     retryTimer_ = std::make_unique<WindowTimer>(handle_, retryTimerId);
     gate_ = std::make_unique<DateChangeGate>(clock, *retryTimer_);
@@ -138,7 +151,6 @@ MainWindow::MainWindow(const TickClock& clock) : scale_(DpiScale::ofSystem())
     lastFocus_ = ruleButton(CalcRule::fromEndAndDuration).handle();
     form_ = std::make_unique<NativeForm>(*this);
     addExplanations();
-    bannerTimer_->start(bannerPeriod);  // its ticks arrive only through the event loop
 }
 
 MainWindow::~MainWindow()

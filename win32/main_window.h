@@ -78,6 +78,8 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void createWindow();
+    // Everything inside the window: timers, gate, controls, keys, form.
+    void buildInside(const TickClock& clock);
     void createControls();
     HWND createControl(const ControlSpec& spec, HWND parent);
     void attach(const ControlSpec& spec, HWND handle);
