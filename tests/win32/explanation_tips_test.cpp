@@ -1,0 +1,112 @@
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "explanations.h"
+#include "row_name.h"
+#include "wide_text.h"
+#include "window_fixture.h"
+
+namespace quendal::testing {
+
+namespace {
+
+// The tip of one control, read from the tooltip control.
+std::wstring tipOf(HWND tooltip, HWND control)
+{
+    wchar_t text[1024]{};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text;
+    SendMessageW(tooltip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
+DateValue dayOf(const SYSTEMTIME& shown)
+{
+    return dateFromParts({shown.wYear, shown.wMonth, shown.wDay, 0, 0, 0}).value();
+}
+
+}  // namespace
+
+class ExplanationTipsTest : public StartedWindow {
+protected:
+    std::wstring tip(HWND control) const { return tipOf(window().tooltip(), control); }
+
+    std::wstring expectedDurationTip() const
+    {
+        return toWide(durationExplanation(dayOf(dateOf(startDate())), dayOf(dateOf(endDate())),
+                                          window().form().durationText()));
+    }
+};
+
+TEST_F(ExplanationTipsTest, StartUpShowsTheDatesAndTheConcreteSums)
+{
+    const std::wstring startTip = tip(startDate());
+    EXPECT_NE(startTip.find(wide("星期")), std::wstring::npos) << toText(startTip);
+    EXPECT_EQ(startTip, toWide(dateExplanation(dayOf(dateOf(startDate())))));
+    EXPECT_EQ(tip(endDate()), toWide(dateExplanation(dayOf(dateOf(endDate())))));
+    EXPECT_EQ(tip(duration()), expectedDurationTip());
+    EXPECT_NE(tip(duration()).find(L"\n"), std::wstring::npos);  // the sum agrees with the dates
+    EXPECT_NE(tip(duration()).find(L"= 30"), std::wstring::npos);
+    EXPECT_NE(tip(interval()).find(L"= 29"), std::wstring::npos);
+}
+
+// The tips follow the controls: a figure being typed gets the formula
+// alone, the computed date the concrete sum again.
+TEST_F(ExplanationTipsTest, TipsFollowTheControls)
+{
+    chooseRule(2);
+    type("45");
+    EXPECT_EQ(tip(duration()).find(L"\n"), std::wstring::npos);
+    press(VK_RETURN);
+    EXPECT_EQ(tip(duration()), expectedDurationTip());
+    EXPECT_NE(tip(duration()).find(L"= 45"), std::wstring::npos);
+    EXPECT_EQ(tip(endDate()), toWide(dateExplanation(dayOf(dateOf(endDate())))));
+}
+
+// Resting the pointer on a box shows its tip.
+TEST_F(ExplanationTipsTest, HoveringShowsTheTip)
+{
+    RECT box;
+    GetWindowRect(duration(), &box);
+    POINT centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    SetCursorPos(centre.x, centre.y);
+    ScreenToClient(duration(), &centre);
+    PostMessageW(duration(), WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+    process(1500);
+    EXPECT_TRUE(IsWindowVisible(window().tooltip()));
+    EXPECT_EQ(textOf(window().tooltip()), expectedDurationTip());
+}
+
+struct RuleTip {
+    const char* name;
+    CalcRule rule;
+    ControlId button;
+    ControlId label;
+};
+
+class RuleTipTest : public ExplanationTipsTest, public ::testing::WithParamInterface<RuleTip> {};
+
+TEST_P(RuleTipTest, RuleButtonsAndLabelsExplainTheirRule)
+{
+    const std::wstring expected = toWide(ruleExplanation(GetParam().rule));
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(tip(control(GetParam().button)), expected);
+    EXPECT_EQ(tip(control(GetParam().label)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tips, RuleTipTest,
+                         ::testing::Values(RuleTip{"rule1", CalcRule::fromBothDates, ControlId::rule1Button,
+                                                   ControlId::rule1Label},
+                                           RuleTip{"rule2", CalcRule::fromStartAndDuration,
+                                                   ControlId::rule2Button, ControlId::rule2Label},
+                                           RuleTip{"rule3", CalcRule::fromEndAndDuration,
+                                                   ControlId::rule3Button, ControlId::rule3Label}),
+                         RowName());
+
+}  // namespace quendal::testing

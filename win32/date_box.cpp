@@ -1,0 +1,154 @@
+#include "date_box.h"
+
+#include <cwchar>
+
+namespace quendal {
+
+namespace {
+
+// Posted to the box itself: the change request waits in the event queue.
+constexpr UINT changeRequestMessage = WM_APP + 1;
+
+bool sameDay(const SYSTEMTIME& a, const SYSTEMTIME& b)
+{
+    return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay;
+}
+
+void applyStoredRule(LOGFONTW& description)
+{
+    description.lfCharSet = DEFAULT_CHARSET;
+    description.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    description.lfQuality = PROOF_QUALITY;
+    description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+}
+
+}  // namespace
+
+LOGFONTW storedFontDescription(LONG height, LONG weight, const wchar_t* faceName)
+{
+    LOGFONTW description{};
+    description.lfHeight = height;
+    description.lfWeight = weight;
+    std::wcsncpy(description.lfFaceName, faceName, LF_FACESIZE - 1);
+    applyStoredRule(description);
+    return description;
+}
+
+DateBox::DateBox(HWND handle, DateChangeGate& gate, const std::optional<LOGFONTW>& ownFont,
+                 const LOGFONTW& defaultFont)
+    : Control(handle), gate_(gate), ownFont_(ownFont), defaultFont_(defaultFont)
+{
+    if (ownFont_) {
+        applyFont(*ownFont_);
+    }
+    setValue(0.0);  // today, now
+}
+
+DateValue DateBox::value() const
+{
+    SYSTEMTIME shown{};
+    if (SendMessageW(handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)) != GDT_VALID) {
+        return 0.0;
+    }
+    const DateParts parts{shown.wYear, shown.wMonth, shown.wDay, hour_, minute_, second_};
+    return dateFromParts(parts).value_or(0.0);
+}
+
+DateValue DateBox::shownDay() const
+{
+    SYSTEMTIME shown{};
+    if (SendMessageW(handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)) != GDT_VALID) {
+        return minDateValue - 1.0;
+    }
+    return dateFromParts({shown.wYear, shown.wMonth, shown.wDay, 0, 0, 0}).value_or(minDateValue - 1.0);
+}
+
+void DateBox::setValue(DateValue value)
+{
+    const auto parts = partsFromDate(value == 0.0 ? currentDateTime() : value);
+    if (!parts) {
+        return;  // not on the calendar: keep the old date
+    }
+    SYSTEMTIME written{};
+    written.wYear = parts->year;
+    written.wMonth = parts->month;
+    written.wDay = parts->day;
+    written.wHour = parts->hour;
+    written.wMinute = parts->minute;
+    written.wSecond = parts->second;
+    writing_ = true;
+    const bool taken =
+        SendMessageW(handle(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&written)) != 0;
+    writing_ = false;
+    if (!taken) {
+        return;  // before the picker's first day: keep the old date
+    }
+    shown_ = written;
+    hour_ = parts->hour;
+    minute_ = parts->minute;
+    second_ = parts->second;
+}
+
+void DateBox::setBold(bool bold)
+{
+    LOGFONTW description = ownFont_.value_or(defaultFont_);
+    description.lfWeight = bold ? FW_BOLD : 0;
+    applyStoredRule(description);
+    ownFont_ = description;
+    applyFont(description);
+}
+
+void DateBox::applyFont(const LOGFONTW& description)
+{
+    Font next(CreateFontIndirectW(&description));
+    SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(next.get()), TRUE);
+    font_ = std::move(next);  // the old font is deleted only once replaced
+}
+
+HWND DateBox::openCalendar() const
+{
+    // Windows has a calendar only while it is dropped down; Wine keeps a
+    // hidden one for the whole life of the picker.
+    const auto calendar = reinterpret_cast<HWND>(SendMessageW(handle(), DTM_GETMONTHCAL, 0, 0));
+    return calendar && IsWindowVisible(calendar) ? calendar : nullptr;
+}
+
+void DateBox::closeCalendar()
+{
+    SendMessageW(handle(), DTM_CLOSEMONTHCAL, 0, 0);
+    // Wine's picker does not know the message: put its calendar away as it
+    // does itself when the calendar loses the focus.
+    if (const HWND calendar = openCalendar()) {
+        ShowWindow(calendar, SW_HIDE);
+        SetFocus(handle());
+    }
+}
+
+void DateBox::onNotify(const NMHDR& header)
+{
+    if (header.code != DTN_DATETIMECHANGE || writing_) {
+        return;
+    }
+    const auto& change = reinterpret_cast<const NMDATETIMECHANGE&>(header);
+    if (change.dwFlags != GDT_VALID || sameDay(change.st, shown_)) {
+        return;
+    }
+    shown_ = change.st;
+    PostMessageW(handle(), changeRequestMessage, 0, 0);
+}
+
+LRESULT DateBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == changeRequestMessage) {
+        gate_.request([this] {
+            if (onDateChanged) {
+                onDateChanged();
+            }
+        });
+        return 0;
+    }
+    return passOn(message, wParam, lParam);
+}
+
+}  // namespace quendal

@@ -1,0 +1,511 @@
+#include "main_window.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "date_box.h"
+#include "duration_entry.h"
+#include "entry_box.h"
+#include "explanation_tips.h"
+#include "explanations.h"
+#include "group_box.h"
+#include "keyboard_router.h"
+#include "label.h"
+#include "native_form.h"
+#include "program.h"
+#include "recalculation.h"
+#include "rule_button.h"
+#include "rule_selection.h"
+#include "wide_text.h"
+#include "window_timer.h"
+
+namespace quendal {
+
+namespace {
+
+constexpr const wchar_t* windowClassName = L"QuendalMainWindow";
+constexpr UINT_PTR bannerTimerId = 1;
+constexpr UINT_PTR retryTimerId = 2;
+constexpr UINT bannerPeriod = 100;
+
+HINSTANCE instance()
+{
+    return GetModuleHandleW(nullptr);
+}
+
+ControlId buttonOf(CalcRule rule)
+{
+    switch (rule) {
+    case CalcRule::fromBothDates:
+        return ControlId::rule1Button;
+    case CalcRule::fromStartAndDuration:
+        return ControlId::rule2Button;
+    case CalcRule::fromEndAndDuration:
+        break;
+    }
+    return ControlId::rule3Button;
+}
+
+ControlId labelOf(CalcRule rule)
+{
+    switch (rule) {
+    case CalcRule::fromBothDates:
+        return ControlId::rule1Label;
+    case CalcRule::fromStartAndDuration:
+        return ControlId::rule2Label;
+    case CalcRule::fromEndAndDuration:
+        break;
+    }
+    return ControlId::rule3Label;
+}
+
+constexpr CalcRule allRules[] = {CalcRule::fromBothDates, CalcRule::fromStartAndDuration,
+                                 CalcRule::fromEndAndDuration};
+
+void registerWindowClass(WNDPROC procedure)
+{
+    const int smallIcon = GetSystemMetrics(SM_CXSMICON);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance();
+    windowClass.hIcon = static_cast<HICON>(
+        LoadImageW(instance(), L"DEFAULT_ICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageW(instance(), L"DEFAULT_ICON", IMAGE_ICON, smallIcon, smallIcon, LR_SHARED));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = windowClassName;
+    RegisterClassExW(&windowClass);  // fails harmlessly when already registered
+}
+
+// A key or button going down: what starts a user's action.
+bool isUserAction(UINT message)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+[[noreturn]] void failToCreate(const char* what)
+{
+    throw std::runtime_error(std::string(what) + " (" + std::to_string(GetLastError()) + ")");
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const TickClock& clock) : scale_(DpiScale::ofSystem())
+{
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_DATE_CLASSES};
+    InitCommonControlsEx(&classes);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    defaultFontDescription_ = metrics.lfMessageFont;
+    defaultFont_.reset(CreateFontIndirectW(&defaultFontDescription_));
+
+    createWindow();
+    try {
+        buildInside(clock);
+    } catch (...) {
+        // The window must not reach a half-built object while it goes.
+        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+        DestroyWindow(handle_);
+        throw;
+    }
+    bannerTimer_->start(bannerPeriod);  // its ticks arrive only through the event loop
+}
+
+void MainWindow::buildInside(const TickClock& clock)
+{
+    bannerTimer_ = std::make_unique<WindowTimer>(handle_, bannerTimerId);
+    retryTimer_ = std::make_unique<WindowTimer>(handle_, retryTimerId);
+    gate_ = std::make_unique<DateChangeGate>(clock, *retryTimer_);
+    createControls();
+
+    // The focus cycle: the rule buttons from 3 to 1, the date boxes, the
+    // interval box, the duration box.
+    std::vector<RuleButton*> rules{&ruleButton(CalcRule::fromEndAndDuration),
+                                   &ruleButton(CalcRule::fromStartAndDuration),
+                                   &ruleButton(CalcRule::fromBothDates)};
+    std::vector<HWND> cycle;
+    for (const RuleButton* rule : rules) {
+        cycle.push_back(rule->handle());
+    }
+    for (const Control* control :
+         std::initializer_list<const Control*>{startDateBox_, endDateBox_, intervalBox_, durationBox_}) {
+        cycle.push_back(control->handle());
+    }
+    router_ = std::make_unique<KeyboardRouter>(handle_, std::move(cycle), std::move(rules),
+                                               std::vector<DateBox*>{startDateBox_, endDateBox_});
+    lastFocus_ = ruleButton(CalcRule::fromEndAndDuration).handle();
+    form_ = std::make_unique<NativeForm>(*this);
+    addExplanations();
+}
+
+MainWindow::~MainWindow()
+{
+    // Destroying the controls can still move the focus out of the duration
+    // box; its clean-up must no longer reach a form that is gone.
+    unbindEvents();
+    if (handle_) {
+        DestroyWindow(handle_);
+    }
+}
+
+void MainWindow::createWindow()
+{
+    registerWindowClass(&MainWindow::windowProc);
+    const int width = scale_.toDevice(outerWidth);
+    const int height = scale_.toDevice(outerHeight);
+    // Truncating division: on a screen smaller than the window the frame
+    // starts left of or above the screen.
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    const HWND created =
+        CreateWindowExW(0, windowClassName, L"Quendal1.0-By:Qorv kelm31",
+                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, left, top,
+                        width, height, nullptr, nullptr, instance(), this);
+    if (!created) {
+        failToCreate("main window");
+    }
+}
+
+void MainWindow::createControls()
+{
+    // Window controls first, then the group's, each pass in layout order:
+    // every control goes to the bottom of its parent's stack, so an earlier
+    // control lies above a later one (the rule labels above their buttons).
+    for (const ControlParent pass : {ControlParent::window, ControlParent::ruleGroup}) {
+        const HWND parent = pass == ControlParent::window ? handle_ : control(ControlId::ruleGroup);
+        for (const ControlSpec& spec : controlLayout()) {
+            if (spec.parent == pass) {
+                attach(spec, createControl(spec, parent));
+            }
+        }
+    }
+    ruleButton(CalcRule::fromBothDates).setChecked(true);  // as laid out: rule 1
+}
+
+HWND MainWindow::createControl(const ControlSpec& spec, HWND parent)
+{
+    const std::wstring text = widen(spec.text);
+    const HWND created =
+        CreateWindowExW(spec.extendedStyle, spec.className, text.c_str(),
+                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | spec.style, scale_.toDevice(spec.left),
+                        scale_.toDevice(spec.top), scale_.toDevice(spec.width), scale_.toDevice(spec.height),
+                        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance(), nullptr);
+    if (!created) {
+        failToCreate(spec.text);
+    }
+    SetWindowPos(created, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(spec)), FALSE);
+    return created;
+}
+
+HFONT MainWindow::fontFor(const ControlSpec& spec)
+{
+    if (spec.fontHeight == 0 || spec.kind == ControlKind::dateBox) {
+        return defaultFont_.get();  // a date box makes its own font
+    }
+    const LOGFONTW description = storedFontDescription(-scale_.toDevice(spec.fontHeight), FW_NORMAL, L"");
+    storedFonts_.emplace_back(CreateFontIndirectW(&description));
+    return storedFonts_.back().get();
+}
+
+void MainWindow::attach(const ControlSpec& spec, HWND handle)
+{
+    std::unique_ptr<Control> control;
+    switch (spec.kind) {
+    case ControlKind::label: {
+        auto label = std::make_unique<Label>(handle, spec.textColour);
+        labels_[spec.id] = label.get();
+        if (spec.id == ControlId::bannerLabel) {
+            bannerLabel_ = label.get();
+        }
+        control = std::move(label);
+        break;
+    }
+    case ControlKind::groupBox:
+        control = std::make_unique<GroupBox>(handle);
+        break;
+    case ControlKind::entryBox: {
+        auto box = std::make_unique<EntryBox>(handle, spec.textColour);
+        (spec.id == ControlId::durationBox ? durationBox_ : intervalBox_) = box.get();
+        control = std::move(box);
+        break;
+    }
+    case ControlKind::dateBox: {
+        std::optional<LOGFONTW> ownFont;
+        if (spec.fontHeight != 0) {
+            ownFont = storedFontDescription(-scale_.toDevice(spec.fontHeight), FW_NORMAL, L"");
+        }
+        auto box = std::make_unique<DateBox>(handle, *gate_, ownFont, defaultFontDescription_);
+        (spec.id == ControlId::startDateBox ? startDateBox_ : endDateBox_) = box.get();
+        control = std::move(box);
+        break;
+    }
+    case ControlKind::ruleButton: {
+        auto button = std::make_unique<RuleButton>(handle);
+        ruleButtons_[spec.id] = button.get();
+        control = std::move(button);
+        break;
+    }
+    }
+    controls_[handle] = std::move(control);
+}
+
+HWND MainWindow::control(ControlId id) const
+{
+    for (const auto& [handle, control] : controls_) {
+        if (GetDlgCtrlID(handle) == static_cast<int>(id)) {
+            return handle;
+        }
+    }
+    return nullptr;
+}
+
+Control* MainWindow::controlFrom(HWND handle) const
+{
+    const auto found = controls_.find(handle);
+    return found != controls_.end() ? found->second.get() : nullptr;
+}
+
+RuleButton& MainWindow::ruleButton(CalcRule rule) const
+{
+    return *ruleButtons_.at(buttonOf(rule));
+}
+
+Label& MainWindow::ruleLabel(CalcRule rule) const
+{
+    return *labels_.at(labelOf(rule));
+}
+
+// Tooltips that explain the count, computed from the controls whenever one
+// is about to show.
+void MainWindow::addExplanations()
+{
+    tips_ = std::make_unique<ExplanationTips>(handle_);
+    for (const DateBox* box : {startDateBox_, endDateBox_}) {
+        tips_->add(box->handle(), [box] { return toWide(dateExplanation(box->shownDay())); });
+    }
+    tips_->add(durationBox_->handle(), [this] {
+        return toWide(
+            durationExplanation(startDateBox_->shownDay(), endDateBox_->shownDay(), durationBox_->text()));
+    });
+    tips_->add(intervalBox_->handle(), [this] {
+        return toWide(
+            intervalExplanation(startDateBox_->shownDay(), endDateBox_->shownDay(), intervalBox_->text()));
+    });
+    for (const CalcRule rule : allRules) {
+        const auto explainRule = [rule] { return toWide(ruleExplanation(rule)); };
+        tips_->add(ruleButton(rule).handle(), explainRule);
+        tips_->add(ruleLabel(rule).handle(), explainRule);
+    }
+}
+
+HWND MainWindow::tooltip() const
+{
+    return tips_->handle();
+}
+
+CalculatorForm& MainWindow::form()
+{
+    return *form_;
+}
+
+void MainWindow::bindEvents(ProgramState& program)
+{
+    CalculatorForm& calculator = *form_;
+    for (const CalcRule rule : allRules) {
+        ruleButton(rule).onClick = [&calculator, rule] { selectRule(calculator, rule); };
+        ruleLabel(rule).onLeftButtonDown = [&calculator, rule](std::int32_t, std::int32_t, std::int32_t) {
+            selectRule(calculator, rule);
+        };
+    }
+    durationBox_->onTextChanged = [&calculator] { onDurationTextChanged(calculator); };
+    durationBox_->onKeyDown = [&calculator](std::int32_t keyCode, std::int32_t shiftState) {
+        onDurationKeyDown(calculator, keyCode, shiftState);
+    };
+    startDateBox_->onDateChanged = [&calculator] { onStartDateChanged(calculator); };
+    endDateBox_->onDateChanged = [&calculator] { onEndDateChanged(calculator); };
+    onBannerTick_ = [&calculator, &program] { onBannerTick(calculator, program); };
+}
+
+void MainWindow::unbindEvents()
+{
+    for (const CalcRule rule : allRules) {
+        ruleButton(rule).onClick = nullptr;
+        ruleLabel(rule).onLeftButtonDown = nullptr;
+    }
+    durationBox_->onTextChanged = nullptr;
+    durationBox_->onKeyDown = nullptr;
+    startDateBox_->onDateChanged = nullptr;
+    endDateBox_->onDateChanged = nullptr;
+    onBannerTick_ = nullptr;
+}
+
+void MainWindow::show()
+{
+    ShowWindow(handle_, SW_SHOWNORMAL);
+    SetForegroundWindow(handle_);
+    if (GetFocus() != lastFocus_) {
+        SetFocus(lastFocus_);
+    }
+}
+
+int MainWindow::outerFrameWidth() const
+{
+    RECT frame;
+    GetWindowRect(handle_, &frame);
+    return scale_.toLayout(frame.right - frame.left);
+}
+
+bool MainWindow::isInDateBox(HWND handle) const
+{
+    for (const DateBox* box : {startDateBox_, endDateBox_}) {
+        if (handle == box->handle() || IsChild(box->handle(), handle)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainWindow::deliver(const MSG& message)
+{
+    const bool ours = handle_ && (message.hwnd == handle_ || IsChild(handle_, message.hwnd));
+    // A change held back by the date gate is reported before any later user
+    // action is handled, so that action works on the dates as the user left
+    // them; further edits in a date box are not a later action.
+    if (isUserAction(message.message) && ours && !isInDateBox(message.hwnd)) {
+        gate_->deliverHeldChange();
+    }
+    if (router_->translate(message)) {
+        return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+LRESULT CALLBACK MainWindow::windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->handle_ = handle;
+        SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    if (!self) {
+        return DefWindowProcW(handle, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+        self->handle_ = nullptr;
+        return DefWindowProcW(handle, message, wParam, lParam);
+    }
+    return self->handleMessage(message, wParam, lParam);
+}
+
+LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        onCommand(lParam, HIWORD(wParam));
+        return 0;
+    case WM_NOTIFY:
+        onNotify(*reinterpret_cast<NMHDR*>(lParam));
+        return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        return onControlColour(message, wParam, lParam);
+    case WM_TIMER:
+        onTimer(wParam);
+        return 0;
+    case WM_ACTIVATE:
+        onActivate(wParam);
+        return 0;
+    case WM_SETFOCUS:
+        if (lastFocus_) {
+            SetFocus(lastFocus_);
+        }
+        return 0;
+    case WM_DESTROY:
+        onDestroy();
+        return 0;
+    default:
+        return DefWindowProcW(handle_, message, wParam, lParam);
+    }
+}
+
+void MainWindow::onCommand(LPARAM lParam, WORD code)
+{
+    if (Control* control = controlFrom(reinterpret_cast<HWND>(lParam))) {
+        control->onCommand(code);
+    }
+}
+
+void MainWindow::onNotify(NMHDR& header)
+{
+    if (header.hwndFrom == tips_->handle()) {
+        tips_->onNotify(header);
+        return;
+    }
+    if (Control* control = controlFrom(header.hwndFrom)) {
+        control->onNotify(header);
+    }
+}
+
+LRESULT MainWindow::onControlColour(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Control* control = controlFrom(reinterpret_cast<HWND>(lParam));
+    if (HBRUSH brush = control ? control->onControlColour(reinterpret_cast<HDC>(wParam)) : nullptr) {
+        return reinterpret_cast<LRESULT>(brush);
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+void MainWindow::onTimer(UINT_PTR id)
+{
+    if (id == bannerTimerId && onBannerTick_) {
+        onBannerTick_();
+    } else if (id == retryTimerId) {
+        retryTimer_->stop();
+        gate_->deliverPending();
+    }
+}
+
+// The focus leaves with the window and comes back to the same control;
+// the first time it goes to the first control of the cycle.
+void MainWindow::onActivate(WPARAM wParam)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(handle_, focus)) {
+            lastFocus_ = focus;
+        }
+        return;
+    }
+    if (lastFocus_ && IsWindow(lastFocus_)) {
+        SetFocus(lastFocus_);
+    }
+}
+
+void MainWindow::onDestroy()
+{
+    bannerTimer_->stop();
+    retryTimer_->stop();
+    PostQuitMessage(0);
+}
+
+}  // namespace quendal

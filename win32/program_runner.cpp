@@ -1,0 +1,72 @@
+#include "program_runner.h"
+
+#include <cfenv>
+#include <exception>
+#include <float.h>
+#include <string>
+
+#include "program.h"
+#include "wide_text.h"
+
+namespace quendal {
+
+namespace {
+
+void showStartupFailure(const std::string& detail)
+{
+    const std::wstring text = widen("运行时出错!\n错误信息：载入启动窗口失败\n" + detail);
+    MessageBoxW(nullptr, text.c_str(), widen("错误").c_str(), MB_OK | MB_ICONERROR);
+}
+
+void resetFloatingPoint()
+{
+    // Round to nearest with every floating-point exception masked.
+    _controlfp(_MCW_EM, _MCW_EM);
+    std::fesetround(FE_TONEAREST);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+void runEventLoop(MainWindow& window)
+{
+    if (!window.exists()) {
+        return;
+    }
+    // Ends with the WM_QUIT that the window's destruction posts.
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        window.deliver(message);
+    }
+}
+
+}  // namespace
+
+void startWindow(MainWindow& window, ProgramState& program)
+{
+    window.bindEvents(program);
+    onWindowCreated(window.form(), program);
+    window.show();
+}
+
+int runProgram(ProgramState& program, const WindowBuilder& buildWindow)
+{
+    resetFloatingPoint();
+    const SteadyTickClock clock;
+    std::unique_ptr<MainWindow> window;
+    try {
+        window = buildWindow(clock);
+    } catch (const std::exception& error) {
+        showStartupFailure(error.what());
+        return -1;
+    }
+    if (!window) {
+        showStartupFailure({});
+        return -1;
+    }
+    startWindow(*window, program);
+    runEventLoop(*window);
+    window.reset();
+    onProgramExit(program);
+    return 0;
+}
+
+}  // namespace quendal

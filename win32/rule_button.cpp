@@ -1,0 +1,42 @@
+#include "rule_button.h"
+
+namespace quendal {
+
+RuleButton::RuleButton(HWND handle) : Control(handle) {}
+
+bool RuleButton::checked() const
+{
+    return SendMessageW(handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void RuleButton::setChecked(bool checked)
+{
+    SendMessageW(handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void RuleButton::raiseClick()
+{
+    if (onClick) {
+        onClick();
+    }
+}
+
+void RuleButton::onCommand(WORD code)
+{
+    if (code == BN_CLICKED && !takingFocus_) {
+        raiseClick();
+    }
+}
+
+LRESULT RuleButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SETFOCUS) {
+        takingFocus_ = true;
+        const LRESULT result = passOn(message, wParam, lParam);
+        takingFocus_ = false;
+        return result;
+    }
+    return passOn(message, wParam, lParam);
+}
+
+}  // namespace quendal

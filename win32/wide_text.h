@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "text.h"
+
+namespace quendal {
+
+// The one crossing between the window's UTF-16 and the calculator's GBK
+// texts (through the core's UTF-8 bridge).
+std::wstring toWide(const Text& gbk);
+Text toText(std::wstring_view wide);
+
+// Source literals are UTF-8.
+std::wstring widen(std::string_view utf8);
+
+}  // namespace quendal
