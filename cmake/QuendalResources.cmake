@@ -13,8 +13,7 @@ set_property(GLOBAL PROPERTY QUENDAL_NSIS_SCRIPT "${_quendal_nsis_script}")
 unset(_quendal_nsis_script)
 
 # Version header, Qt resources (icons) where Qt is used and, on Windows, the
-# .rc with icon, version record and manifest, and for the program itself the
-# installer.
+# .rc with icon, version record and manifest.
 function(quendal_add_resources target)
     get_property(QUENDAL_RESOURCES_DIR GLOBAL PROPERTY QUENDAL_RESOURCES_DIR)
     set(generated_dir "${CMAKE_BINARY_DIR}/generated")
@@ -45,13 +44,12 @@ function(quendal_add_resources target)
         configure_file("${QUENDAL_RESOURCES_DIR}/quendal.rc.in"
                        "${generated_dir}/quendal.rc" @ONLY)
         target_sources(${target} PRIVATE "${generated_dir}/quendal.rc")
+        # The .rc names these files but CMake does not look inside it.
+        set_source_files_properties("${generated_dir}/quendal.rc" PROPERTIES OBJECT_DEPENDS
+            "${QUENDAL_RESOURCES_DIR}/quendal.ico;${QUENDAL_RESOURCES_DIR}/quendal.manifest")
         if(MSVC)
             # The .rc embeds the manifest; a linker-made one would clash with it.
             target_link_options(${target} PRIVATE /MANIFEST:NO)
-        endif()
-        # The program ships; a test that borrows its resources does not.
-        if(target STREQUAL "quendal")
-            quendal_add_windows_installer(${target})
         endif()
     endif()
 endfunction()

@@ -27,6 +27,9 @@ start_private_wine() {
     timeout 60 wineserver -w >/dev/null 2>&1 </dev/null || true
     timeout 30 wine reg add 'HKCU\Control Panel\International' /v sLongDate /t REG_SZ \
         /d "yyyy'年'M'月'd'日'" /f >/dev/null 2>&1 </dev/null
+    # Xvfb has no window manager: without this Wine waits two seconds at
+    # every window's destruction for one to answer.
+    timeout 30 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
     timeout 30 wineserver -w >/dev/null 2>&1 </dev/null || true
     # Server and services up front, detached from every pipe.
     wineserver -p >/dev/null 2>&1 </dev/null
