@@ -4,15 +4,10 @@
 #include <vector>
 
 #include "date_change_gate.h"
+#include "test_time.h"
 
 namespace quendal::testing {
 namespace {
-
-class FakeClock final : public TickClock {
-public:
-    std::uint32_t now() const override { return ticks; }
-    std::uint32_t ticks = 1000;
-};
 
 class FakeRetryTimer final : public RetryTimer {
 public:

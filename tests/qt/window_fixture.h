@@ -7,16 +7,10 @@
 #include "main_window.h"
 #include "program.h"
 #include "program_runner.h"
+#include "test_time.h"
 #include "window_style.h"
 
 namespace quendal::testing {
-
-// A tick counter the test moves by hand.
-class FakeClock final : public TickClock {
-public:
-    std::uint32_t now() const override { return ticks; }
-    std::uint32_t ticks = 1000;
-};
 
 // The window as start-up leaves it: built, bound, created, shown and active.
 struct StartedWindow {

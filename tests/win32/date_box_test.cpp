@@ -13,14 +13,6 @@ namespace quendal::testing {
 
 namespace {
 
-DateValue at(int y, int m, int d, int hh = 15, int mm = 4, int ss = 7)
-{
-    return dateFromParts({static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
-                          static_cast<std::uint16_t>(d), static_cast<std::uint16_t>(hh),
-                          static_cast<std::uint16_t>(mm), static_cast<std::uint16_t>(ss)})
-        .value();
-}
-
 bool sameDay(const SYSTEMTIME& a, const SYSTEMTIME& b)
 {
     return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay;

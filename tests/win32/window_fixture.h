@@ -15,15 +15,9 @@
 #include "main_window.h"
 #include "program.h"
 #include "rule_button.h"
+#include "test_time.h"
 
 namespace quendal::testing {
-
-// A tick counter the test moves by hand.
-class FakeClock final : public TickClock {
-public:
-    std::uint32_t now() const override { return ticks; }
-    std::uint32_t ticks = 1000;
-};
 
 // Modifier keys held during a key press, as in shiftState.
 enum Held : int { none = 0, ctrl = 1, shift = 2, alt = 4 };
