@@ -63,7 +63,8 @@ use_private_wine() {
 # Starts the Windows program $1 under Wine, waits for its window titled
 # "Quendal1.0-By:Qorv kelm31", saves a screenshot of the window to $2 if
 # given, presses Esc and returns the program's exit status (1 if no window
-# appeared). Needs scripts/lib/xvfb.sh and a prepared prefix.
+# appeared). The window's outer position is left in QUENDAL_WINDOW_POSITION
+# ("left,top"). Needs scripts/lib/xvfb.sh and a prepared prefix.
 open_and_close_under_wine() {
     local program="$1" screenshot="${2:-}" log app window status=0
     log="$(mktemp)"
@@ -80,6 +81,9 @@ open_and_close_under_wine() {
         return 1
     fi
     echo "window $window: $(xdotool getwindowname "$window")"
+    # Without a window manager the X window is the whole outer frame.
+    QUENDAL_WINDOW_POSITION="$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Position: \([-0-9]*,[-0-9]*\).*/\1/p')"
+    echo "window position: $QUENDAL_WINDOW_POSITION"
     if [[ -n "$screenshot" ]]; then
         sleep 2  # let every control paint
         mkdir -p "$(dirname "$screenshot")"
