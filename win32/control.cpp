@@ -1,5 +1,7 @@
 #include "control.h"
 
+#include "face_colour.h"
+
 namespace quendal {
 
 namespace {
@@ -18,6 +20,12 @@ Control::~Control()
     if (IsWindow(handle_)) {
         RemoveWindowSubclass(handle_, &Control::subclassProc, subclassId);
     }
+}
+
+HBRUSH Control::onControlColour(HDC dc)
+{
+    SetBkColor(dc, faceColour());
+    return faceBrush(dc);
 }
 
 LRESULT Control::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -21,8 +21,8 @@ public:
     // WM_COMMAND and WM_NOTIFY sent by this control to its parent.
     virtual void onCommand(WORD /*code*/) {}
     virtual void onNotify(const NMHDR& /*header*/) {}
-    // The brush for WM_CTLCOLOR*; null leaves the colours to the system.
-    virtual HBRUSH onControlColour(HDC /*dc*/) { return nullptr; }
+    // The brush for WM_CTLCOLOR*: the window's face by default.
+    virtual HBRUSH onControlColour(HDC dc);
 
 protected:
     // Messages to the control itself, before its own window procedure.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "entry_rules.h"
+#include "face_colour.h"
 #include "key_codes.h"
 #include "wide_text.h"
 
@@ -90,19 +91,19 @@ void EntryBox::onCommand(WORD code)
 
 COLORREF EntryBox::backgroundColour() const
 {
-    return background_ == systemDefaultColour ? GetSysColor(COLOR_BTNFACE) : background_;
+    return background_ == systemDefaultColour ? faceColour() : background_;
 }
 
-HBRUSH EntryBox::backgroundBrush() const
+HBRUSH EntryBox::backgroundBrush(HDC dc) const
 {
-    return ownBrush_.get() ? ownBrush_.get() : GetSysColorBrush(COLOR_BTNFACE);
+    return ownBrush_.get() ? ownBrush_.get() : faceBrush(dc);
 }
 
 HBRUSH EntryBox::onControlColour(HDC dc)
 {
     SetTextColor(dc, textColour_);
     SetBkColor(dc, backgroundColour());
-    return backgroundBrush();
+    return backgroundBrush(dc);
 }
 
 bool EntryBox::refusesTyped(WPARAM character) const
@@ -161,7 +162,7 @@ void EntryBox::paintFrame()
 
     HDC dc = GetWindowDC(handle());
     ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
-    FillRect(dc, &window, backgroundBrush());
+    FillRect(dc, &window, backgroundBrush(dc));
     FrameRect(dc, &window, GetSysColorBrush(COLOR_WINDOWFRAME));
     ReleaseDC(handle(), dc);
 }

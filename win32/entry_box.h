@@ -50,7 +50,7 @@ private:
     void paintFrame();
     void repaintWhole();
     COLORREF backgroundColour() const;
-    HBRUSH backgroundBrush() const;
+    HBRUSH backgroundBrush(HDC dc) const;
 
     COLORREF textColour_;
     InputMode mode_ = InputMode::readOnly;

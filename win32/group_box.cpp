@@ -1,8 +1,16 @@
 #include "group_box.h"
 
+#include "face_colour.h"
+
 namespace quendal {
 
 GroupBox::GroupBox(HWND handle) : Control(handle) {}
+
+HBRUSH GroupBox::onControlColour(HDC dc)
+{
+    SetTextColor(dc, RGB(0, 0, 0));  // the title, black on every face
+    return Control::onControlColour(dc);
+}
 
 LRESULT GroupBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -12,7 +20,8 @@ LRESULT GroupBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // ask it for their background.
         RECT inside;
         GetClientRect(handle(), &inside);
-        FillRect(reinterpret_cast<HDC>(wParam), &inside, GetSysColorBrush(COLOR_BTNFACE));
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        FillRect(dc, &inside, faceBrush(dc));
         return 1;
     }
     case WM_COMMAND:

@@ -10,6 +10,8 @@ class GroupBox final : public Control {
 public:
     explicit GroupBox(HWND handle);
 
+    HBRUSH onControlColour(HDC dc) override;
+
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

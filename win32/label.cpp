@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "face_colour.h"
 #include "key_codes.h"
 
 namespace quendal {
@@ -34,7 +35,7 @@ void Label::paint()
     HDC dc = BeginPaint(handle(), &paint);
     RECT area;
     GetClientRect(handle(), &area);
-    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc, &area, faceBrush(dc));
     std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(handle())) + 1, L'\0');
     caption.resize(
         static_cast<std::size_t>(GetWindowTextW(handle(), caption.data(), static_cast<int>(caption.size()))));

@@ -10,6 +10,7 @@
 #include "entry_box.h"
 #include "explanation_tips.h"
 #include "explanations.h"
+#include "face_colour.h"
 #include "group_box.h"
 #include "keyboard_router.h"
 #include "label.h"
@@ -76,7 +77,7 @@ void registerWindowClass(WNDPROC procedure)
     windowClass.hIconSm = static_cast<HICON>(
         LoadImageW(instance(), L"DEFAULT_ICON", IMAGE_ICON, smallIcon, smallIcon, LR_SHARED));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.hbrBackground = nullptr;  // painted with the face colour on WM_ERASEBKGND
     windowClass.lpszClassName = windowClassName;
     RegisterClassExW(&windowClass);  // fails harmlessly when already registered
 }
@@ -429,6 +430,13 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         return onControlColour(message, wParam, lParam);
+    case WM_ERASEBKGND: {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        RECT client;
+        GetClientRect(handle_, &client);
+        FillRect(dc, &client, faceBrush(dc));
+        return 1;
+    }
     case WM_TIMER:
         onTimer(wParam);
         return 0;

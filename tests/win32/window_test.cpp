@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -482,6 +483,54 @@ TEST_F(WindowTest, DurationBackgroundFollowsTheRule)
     EXPECT_EQ(backgroundAt(3, 20), RGB(255, 255, 255));
     chooseRule(1);
     EXPECT_EQ(backgroundAt(3, 20), face);
+}
+
+// A high-contrast theme: a dark face with white text. The window keeps a
+// light face of its own, so its fixed caption colours stay legible; the
+// system's colours are put back afterwards.
+class DarkFaceWindow : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        saved_ = {GetSysColor(elements_[0]), GetSysColor(elements_[1])};
+        setColours({darkFace, RGB(255, 255, 255)});
+        StartedWindow::SetUp();
+    }
+
+    void TearDown() override
+    {
+        StartedWindow::TearDown();
+        setColours(saved_);
+    }
+
+    static constexpr COLORREF darkFace = RGB(50, 50, 50);
+
+private:
+    void setColours(const std::array<COLORREF, 2>& colours) const
+    {
+        SetSysColors(static_cast<int>(elements_.size()), elements_.data(), colours.data());
+    }
+
+    const std::array<int, 2> elements_{COLOR_BTNFACE, COLOR_BTNTEXT};
+    std::array<COLORREF, 2> saved_{};
+};
+
+TEST_F(DarkFaceWindow, KeepsALightFace)
+{
+    ASSERT_EQ(GetSysColor(COLOR_BTNFACE), darkFace);
+    RedrawWindow(window().handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    HDC dc = GetDC(window().handle());
+    EXPECT_EQ(GetPixel(dc, 5, 5), RGB(240, 240, 240));  // the window's own background
+    ReleaseDC(window().handle(), dc);
+    for (const ControlId id : {ControlId::startDateCaption, ControlId::durationCaption,
+                               ControlId::intervalUnit, ControlId::rule1Label, ControlId::rule3Label,
+                               ControlId::ruleGroup, ControlId::durationBox, ControlId::intervalBox}) {
+        EXPECT_EQ(pixelsOf(control(id), darkFace), 0) << static_cast<int>(id);
+    }
+    EXPECT_GT(pixelsOf(ruleGroup(), black), 0);  // its title, not in the theme's white
+    chooseRule(2);
+    EXPECT_EQ(pixelsOf(duration(), darkFace), 0);
 }
 
 TEST_F(WindowTest, EscapeWithTheCalendarOpenClosesOnlyTheCalendar)
