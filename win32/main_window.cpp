@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <string>
 
@@ -180,6 +182,18 @@ void MainWindow::createWindow()
     if (!created) {
         failToCreate("main window");
     }
+    // The size asked for at creation was capped to the screen before this
+    // object could answer WM_GETMINMAXINFO; on a small screen it takes its
+    // layout size only now.
+    SetWindowPos(created, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::onGetMinMaxInfo(MINMAXINFO& limits) const
+{
+    // The platform keeps a window within the screen's size plus its frame;
+    // this one has a fixed size, even on a screen smaller than the window.
+    limits.ptMaxTrackSize.x = std::max<LONG>(limits.ptMaxTrackSize.x, scale_.toDevice(outerWidth));
+    limits.ptMaxTrackSize.y = std::max<LONG>(limits.ptMaxTrackSize.y, scale_.toDevice(outerHeight));
 }
 
 void MainWindow::createControls()
@@ -437,6 +451,9 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         FillRect(dc, &client, faceBrush(dc));
         return 1;
     }
+    case WM_GETMINMAXINFO:
+        onGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+        return 0;
     case WM_TIMER:
         onTimer(wParam);
         return 0;

@@ -92,6 +92,7 @@ private:
     void onNotify(NMHDR& header);
     void addExplanations();
     LRESULT onControlColour(UINT message, WPARAM wParam, LPARAM lParam);
+    void onGetMinMaxInfo(MINMAXINFO& limits) const;
     void onTimer(UINT_PTR id);
     void onActivate(WPARAM wParam);
     void onDestroy();
