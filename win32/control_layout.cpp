@@ -28,9 +28,9 @@ using I = ControlId;
 
 }  // namespace
 
-const std::array<ControlSpec, 18>& controlLayout()
+const std::array<LayoutRow, 18>& controlLayout()
 {
-    static const std::array<ControlSpec, 18> layout{{
+    static const std::array<LayoutRow, 18> layout{{
         {I::bannerLabel, K::label, P::window, label, labelStyle, 0, 471, 216, 471, 24, "标签", black, 0},
         {I::rule3Label, K::label, P::ruleGroup, label, labelStyle, 0, 43, 73, 277, 24,
          "已知竣工日期及工期天数，计算开工日期及间隔天数", magenta, 0},

@@ -36,7 +36,7 @@ enum class ControlParent { window, ruleGroup };
 
 // One control of the window as laid out: geometry in layout pixels (96 dpi),
 // texts UTF-8, colours 0x00BBGGRR, fontHeight 0 for the default GUI font.
-struct ControlSpec {
+struct LayoutRow {
     ControlId id;
     ControlKind kind;
     ControlParent parent;
@@ -54,6 +54,6 @@ struct ControlSpec {
 
 // In layout order: the first lies on top of the later ones of its parent.
 // The banner timer 时钟1 has no window and is not listed.
-const std::array<ControlSpec, 18>& controlLayout();
+const std::array<LayoutRow, 18>& controlLayout();
 
 }  // namespace quendal

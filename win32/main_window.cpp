@@ -203,49 +203,49 @@ void MainWindow::createControls()
     // control lies above a later one (the rule labels above their buttons).
     for (const ControlParent pass : {ControlParent::window, ControlParent::ruleGroup}) {
         const HWND parent = pass == ControlParent::window ? handle_ : control(ControlId::ruleGroup);
-        for (const ControlSpec& spec : controlLayout()) {
-            if (spec.parent == pass) {
-                attach(spec, createControl(spec, parent));
+        for (const LayoutRow& row : controlLayout()) {
+            if (row.parent == pass) {
+                attach(row, createControl(row, parent));
             }
         }
     }
     ruleButton(CalcRule::fromBothDates).setChecked(true);  // as laid out: rule 1
 }
 
-HWND MainWindow::createControl(const ControlSpec& spec, HWND parent)
+HWND MainWindow::createControl(const LayoutRow& row, HWND parent)
 {
-    const std::wstring text = widen(spec.text);
+    const std::wstring text = widen(row.text);
     const HWND created =
-        CreateWindowExW(spec.extendedStyle, spec.className, text.c_str(),
-                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | spec.style, scale_.toDevice(spec.left),
-                        scale_.toDevice(spec.top), scale_.toDevice(spec.width), scale_.toDevice(spec.height),
-                        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance(), nullptr);
+        CreateWindowExW(row.extendedStyle, row.className, text.c_str(),
+                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | row.style, scale_.toDevice(row.left),
+                        scale_.toDevice(row.top), scale_.toDevice(row.width), scale_.toDevice(row.height),
+                        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance(), nullptr);
     if (!created) {
-        failToCreate(spec.text);
+        failToCreate(row.text);
     }
     SetWindowPos(created, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(spec)), FALSE);
+    SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(row)), FALSE);
     return created;
 }
 
-HFONT MainWindow::fontFor(const ControlSpec& spec)
+HFONT MainWindow::fontFor(const LayoutRow& row)
 {
-    if (spec.fontHeight == 0 || spec.kind == ControlKind::dateBox) {
+    if (row.fontHeight == 0 || row.kind == ControlKind::dateBox) {
         return defaultFont_.get();  // a date box makes its own font
     }
-    const LOGFONTW description = storedFontDescription(-scale_.toDevice(spec.fontHeight), FW_NORMAL, L"");
+    const LOGFONTW description = storedFontDescription(-scale_.toDevice(row.fontHeight), FW_NORMAL, L"");
     storedFonts_.emplace_back(CreateFontIndirectW(&description));
     return storedFonts_.back().get();
 }
 
-void MainWindow::attach(const ControlSpec& spec, HWND handle)
+void MainWindow::attach(const LayoutRow& row, HWND handle)
 {
     std::unique_ptr<Control> control;
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::label: {
-        auto label = std::make_unique<Label>(handle, spec.textColour);
-        labels_[spec.id] = label.get();
-        if (spec.id == ControlId::bannerLabel) {
+        auto label = std::make_unique<Label>(handle, row.textColour);
+        labels_[row.id] = label.get();
+        if (row.id == ControlId::bannerLabel) {
             bannerLabel_ = label.get();
         }
         control = std::move(label);
@@ -255,24 +255,24 @@ void MainWindow::attach(const ControlSpec& spec, HWND handle)
         control = std::make_unique<GroupBox>(handle);
         break;
     case ControlKind::entryBox: {
-        auto box = std::make_unique<EntryBox>(handle, spec.textColour);
-        (spec.id == ControlId::durationBox ? durationBox_ : intervalBox_) = box.get();
+        auto box = std::make_unique<EntryBox>(handle, row.textColour);
+        (row.id == ControlId::durationBox ? durationBox_ : intervalBox_) = box.get();
         control = std::move(box);
         break;
     }
     case ControlKind::dateBox: {
         std::optional<LOGFONTW> ownFont;
-        if (spec.fontHeight != 0) {
-            ownFont = storedFontDescription(-scale_.toDevice(spec.fontHeight), FW_NORMAL, L"");
+        if (row.fontHeight != 0) {
+            ownFont = storedFontDescription(-scale_.toDevice(row.fontHeight), FW_NORMAL, L"");
         }
         auto box = std::make_unique<DateBox>(handle, *gate_, ownFont, defaultFontDescription_);
-        (spec.id == ControlId::startDateBox ? startDateBox_ : endDateBox_) = box.get();
+        (row.id == ControlId::startDateBox ? startDateBox_ : endDateBox_) = box.get();
         control = std::move(box);
         break;
     }
     case ControlKind::ruleButton: {
         auto button = std::make_unique<RuleButton>(handle);
-        ruleButtons_[spec.id] = button.get();
+        ruleButtons_[row.id] = button.get();
         control = std::move(button);
         break;
     }

@@ -81,9 +81,9 @@ private:
     // Everything inside the window: timers, gate, controls, keys, form.
     void buildInside(const TickClock& clock);
     void createControls();
-    HWND createControl(const ControlSpec& spec, HWND parent);
-    void attach(const ControlSpec& spec, HWND handle);
-    HFONT fontFor(const ControlSpec& spec);
+    HWND createControl(const LayoutRow& row, HWND parent);
+    void attach(const LayoutRow& row, HWND handle);
+    HFONT fontFor(const LayoutRow& row);
     Control* controlFrom(HWND handle) const;
     bool isInDateBox(HWND handle) const;
     void unbindEvents();
