@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "focus_cycle.h"
+
 namespace quendal {
 
 namespace {
@@ -13,20 +15,17 @@ bool takesPart(const QWidget* widget)
 }
 
 // The element after (or before) current in a cyclic list, skipping those
-// that cannot take part; current itself if nothing else can.
+// that cannot take part; from outside the list the walk starts at its far
+// end. Null when none can take part.
 template <class T> T* neighbour(const std::vector<T*>& cycle, const QWidget* current, bool forward)
 {
     const auto found = std::find(cycle.begin(), cycle.end(), current);
     const std::size_t count = cycle.size();
-    std::size_t index =
+    const std::size_t index =
         found == cycle.end() ? (forward ? count - 1 : 0) : static_cast<std::size_t>(found - cycle.begin());
-    for (std::size_t step = 0; step < count; ++step) {
-        index = forward ? (index + 1) % count : (index + count - 1) % count;
-        if (takesPart(cycle[index])) {
-            return cycle[index];
-        }
-    }
-    return nullptr;
+    const std::size_t next =
+        cyclicNeighbour(index, count, forward, [&cycle](std::size_t at) { return takesPart(cycle[at]); });
+    return next < count ? cycle[next] : nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "date_box.h"
+#include "focus_cycle.h"
 #include "rule_button.h"
 
 namespace quendal {
@@ -17,20 +18,6 @@ bool takesPart(HWND control)
 bool held(int virtualKey)
 {
     return GetKeyState(virtualKey) < 0;
-}
-
-// The position after (or before) index in a cycle of count, skipping those
-// that cannot take part; count when none can.
-template <class CanTakePart>
-std::size_t neighbour(std::size_t index, std::size_t count, bool forward, CanTakePart canTakePart)
-{
-    for (std::size_t step = 0; step < count; ++step) {
-        index = forward ? (index + 1) % count : (index + count - 1) % count;
-        if (canTakePart(index)) {
-            return index;
-        }
-    }
-    return count;
 }
 
 }  // namespace
@@ -99,8 +86,9 @@ void KeyboardRouter::moveFocus(bool forward)
             break;
         }
     }
-    const std::size_t next = neighbour(current, focusCycle_.size(), forward,
-                                       [&](std::size_t index) { return takesPart(focusCycle_[index]); });
+    const std::size_t next = cyclicNeighbour(current, focusCycle_.size(), forward, [&](std::size_t index) {
+        return takesPart(focusCycle_[index]);
+    });
     if (next < focusCycle_.size()) {
         SetFocus(focusCycle_[next]);
     }
@@ -108,7 +96,7 @@ void KeyboardRouter::moveFocus(bool forward)
 
 void KeyboardRouter::stepRule(std::size_t from, bool forward)
 {
-    const std::size_t chosen = neighbour(from, ruleButtons_.size(), forward, [&](std::size_t index) {
+    const std::size_t chosen = cyclicNeighbour(from, ruleButtons_.size(), forward, [&](std::size_t index) {
         return takesPart(ruleButtons_[index]->handle());
     });
     if (chosen >= ruleButtons_.size()) {
