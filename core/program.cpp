@@ -23,6 +23,13 @@ void onWindowCreated(CalculatorForm& form, ProgramState& state)
     recalculate(form);
 }
 
+std::string startupFailureText(std::string_view reason)
+{
+    std::string text = "运行时出错!\n错误信息：载入启动窗口失败\n";
+    text += reason;
+    return text;
+}
+
 void onProgramExit(ProgramState& state)
 {
     for (Text& message : state.bannerMessages) {

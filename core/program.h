@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "calculator_form.h"
 
@@ -18,6 +20,11 @@ void onWindowCreated(CalculatorForm& form, ProgramState& state);
 
 // Runs once when the event loop has ended.
 void onProgramExit(ProgramState& state);
+
+// The error box of a start-up whose window cannot be built, in UTF-8 for the
+// toolkit: its title, and its text ending with the reason.
+inline constexpr std::string_view startupFailureTitle = "错误";
+std::string startupFailureText(std::string_view reason);
 
 // Moves the banner two pixels left; a message that has left the window
 // restarts at its right edge with the next one.

@@ -12,10 +12,10 @@ namespace quendal {
 
 namespace {
 
-void showStartupFailure(const QString& detail)
+void showStartupFailure(std::string_view reason)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"),
-                    QStringLiteral("运行时出错!\n错误信息：载入启动窗口失败\n%1").arg(detail));
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(startupFailureTitle),
+                    QString::fromUtf8(startupFailureText(reason)));
     box.exec();
 }
 
@@ -39,11 +39,11 @@ int runProgram(ProgramState& program, const WindowBuilder& buildWindow)
     try {
         window = buildWindow(clock);
     } catch (const std::exception& error) {
-        showStartupFailure(QString::fromLocal8Bit(error.what()));
+        showStartupFailure(error.what());
         return -1;
     }
     if (!window) {
-        showStartupFailure(QString());
+        showStartupFailure({});
         return -1;
     }
     window->bindEvents(program);

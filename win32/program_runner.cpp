@@ -12,10 +12,10 @@ namespace quendal {
 
 namespace {
 
-void showStartupFailure(const std::string& detail)
+void showStartupFailure(std::string_view reason)
 {
-    const std::wstring text = widen("运行时出错!\n错误信息：载入启动窗口失败\n" + detail);
-    MessageBoxW(nullptr, text.c_str(), widen("错误").c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, widen(startupFailureText(reason)).c_str(), widen(startupFailureTitle).c_str(),
+                MB_OK | MB_ICONERROR);
 }
 
 void resetFloatingPoint()
