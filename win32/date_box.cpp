@@ -45,23 +45,24 @@ DateBox::DateBox(HWND handle, DateChangeGate& gate, const std::optional<LOGFONTW
     setValue(0.0);  // today, now
 }
 
+std::optional<DateValue> DateBox::pickedDayAt(std::uint16_t hour, std::uint16_t minute,
+                                              std::uint16_t second) const
+{
+    SYSTEMTIME picked{};
+    if (SendMessageW(handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&picked)) != GDT_VALID) {
+        return std::nullopt;
+    }
+    return dateFromParts({picked.wYear, picked.wMonth, picked.wDay, hour, minute, second});
+}
+
 DateValue DateBox::value() const
 {
-    SYSTEMTIME shown{};
-    if (SendMessageW(handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)) != GDT_VALID) {
-        return 0.0;
-    }
-    const DateParts parts{shown.wYear, shown.wMonth, shown.wDay, hour_, minute_, second_};
-    return dateFromParts(parts).value_or(0.0);
+    return pickedDayAt(hour_, minute_, second_).value_or(0.0);
 }
 
 DateValue DateBox::shownDay() const
 {
-    SYSTEMTIME shown{};
-    if (SendMessageW(handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)) != GDT_VALID) {
-        return minDateValue - 1.0;
-    }
-    return dateFromParts({shown.wYear, shown.wMonth, shown.wDay, 0, 0, 0}).value_or(minDateValue - 1.0);
+    return pickedDayAt(0, 0, 0).value_or(minDateValue - 1.0);
 }
 
 void DateBox::setValue(DateValue value)

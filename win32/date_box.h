@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -42,6 +43,9 @@ protected:
 
 private:
     void applyFont(const LOGFONTW& description);
+    // The picked day at a time of day; none if the picker holds no date.
+    std::optional<DateValue> pickedDayAt(std::uint16_t hour, std::uint16_t minute,
+                                         std::uint16_t second) const;
 
     DateChangeGate& gate_;
     std::optional<LOGFONTW> ownFont_;
