@@ -108,6 +108,8 @@ HBRUSH EntryBox::onControlColour(HDC dc)
 
 bool EntryBox::refusesTyped(WPARAM character) const
 {
+    // Only the integer filter: read-only is the control's own ES_READONLY,
+    // which still lets control characters such as Ctrl+C copy.
     return mode_ == InputMode::integerEntry &&
            !acceptsTypedCharacter(mode_, static_cast<std::uint32_t>(character));
 }
