@@ -1,0 +1,114 @@
+// Debian's chromium, headless and offline, and a tiny static server for a
+// built site: what every page test starts from.
+import { createServer } from "node:http";
+import { readFile, stat } from "node:fs/promises";
+import { extname, join, normalize, resolve, sep } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const projectRoot = resolve(fileURLToPath(new URL("../../..", import.meta.url)));
+
+// The built site under test: the build names it, or dist/web of scripts/web.
+export function siteDir() {
+    return resolve(process.env.QUENDAL_WEB_SITE ?? join(projectRoot, "dist", "web"));
+}
+
+export const desktopViewport = { width: 1024, height: 768 };
+export const phoneViewport = { width: 360, height: 740 };
+
+const contentTypes = {
+    ".html": "text/html; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".mjs": "text/javascript; charset=utf-8",
+    ".wasm": "application/wasm",
+    ".json": "application/json",
+    ".webmanifest": "application/manifest+json",
+    ".png": "image/png",
+    ".svg": "image/svg+xml",
+    ".ico": "image/x-icon",
+};
+
+// Serves the files of root on a free port of 127.0.0.1 (a secure context,
+// so a service worker may run). Only GET and HEAD of files under root.
+export async function serveSite(root = siteDir()) {
+    const base = resolve(root);
+    const server = createServer(async (request, response) => {
+        const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+        let file = normalize(join(base, path.endsWith("/") ? path + "index.html" : path));
+        if (file !== base && !file.startsWith(base + sep)) {
+            response.writeHead(403).end();
+            return;
+        }
+        try {
+            if ((await stat(file)).isDirectory()) {
+                file = join(file, "index.html");
+            }
+            const body = await readFile(file);
+            response.writeHead(200, {
+                "Content-Type": contentTypes[extname(file)] ?? "application/octet-stream",
+                "Cache-Control": "no-cache",
+            });
+            response.end(request.method === "HEAD" ? undefined : body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    await new Promise((done) => server.listen(0, "127.0.0.1", done));
+    const { port } = server.address();
+    return {
+        url: `http://127.0.0.1:${port}/`,
+        close: () => new Promise((done) => server.close(done)),
+    };
+}
+
+// Nothing is downloaded: the browser is Debian's, and it is kept from
+// calling home. Playwright gives every launch a fresh temporary profile.
+export function launchBrowser() {
+    return chromium.launch({
+        executablePath: process.env.QUENDAL_CHROMIUM ?? "/usr/bin/chromium",
+        headless: true,
+        args: [
+            "--no-sandbox",
+            "--disable-gpu",
+            "--disable-quic",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--lang=zh-CN",
+        ],
+        env: { ...process.env, LANG: "zh_CN.UTF-8", LANGUAGE: "zh_CN" },
+    });
+}
+
+// Opens url in a new context: a desktop mouse and keyboard by default, or
+// { viewport: phoneViewport, touch: true } for a phone. timezoneId and
+// clockTime (a Date to install the page clock at, before the page loads)
+// are optional; reducedMotion "reduce" asks for a still page.
+export async function openPage(browser, url, options = {}) {
+    const touch = options.touch ?? false;
+    const context = await browser.newContext({
+        viewport: options.viewport ?? desktopViewport,
+        hasTouch: touch,
+        isMobile: touch,
+        locale: "zh-CN",
+        timezoneId: options.timezoneId ?? "Asia/Shanghai",
+        reducedMotion: options.reducedMotion ?? "no-preference",
+        serviceWorkers: options.serviceWorkers ?? "allow",
+    });
+    const page = await context.newPage();
+    if (options.clockTime) {
+        await page.clock.install({ time: options.clockTime });
+    }
+    await page.goto(url);
+    if (options.waitForReady ?? true) {
+        await waitForReady(page);
+    }
+    return { context, page };
+}
+
+// The form is busy (aria-busy) until the module has filled it.
+export function waitForReady(page) {
+    return page.waitForSelector("form:not([aria-busy])", { state: "attached", timeout: 20000 });
+}
