@@ -4,12 +4,12 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { createHash } from "node:crypto";
-import { appendFile, cp, mkdtemp, readFile, readdir, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
+import { appendFile, readFile, readdir } from "node:fs/promises";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { launchBrowser, openPage, serveSite, siteDir, waitForReady } from "./support/browser.mjs";
+import { launchBrowser, openPage, waitForReady } from "./support/browser.mjs";
+import { waitForOfflineReady, withSiteCopy } from "./support/site-copy.mjs";
 
 const addOfflineFiles = fileURLToPath(new URL("../../web/add-offline-files.sh", import.meta.url));
 
@@ -20,28 +20,6 @@ before(async () => {
 after(async () => {
     await browser?.close();
 });
-
-// A copy of the built site in a folder of its own, as on a static host that
-// serves it below its root: the copy may be rebuilt without touching the
-// real one.
-async function withSiteCopy(run) {
-    const root = await mkdtemp(join(tmpdir(), "quendal-offline-"));
-    const folder = join(root, "calc");
-    await cp(siteDir(), folder, { recursive: true });
-    const server = await serveSite(root);
-    try {
-        await run({ folder, url: `${server.url}calc/`, cutNetwork: server.close });
-    } finally {
-        await server.close().catch(() => {});
-        await rm(root, { recursive: true, force: true });
-    }
-}
-
-function waitForOfflineReady(page) {
-    return page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-    });
-}
 
 // Requests that failed, from every page of the context and its worker.
 function collectFailedRequests(context) {
