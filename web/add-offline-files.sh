@@ -29,15 +29,25 @@ for file in "${files[@]}"; do
     fi
 done
 
+# Each file with its SHA-256 as a subresource integrity value: the worker
+# caches a file only if it is the very one listed, whatever a cache on the
+# way or a half-finished upload on the server hands out.
+listing=""
+for file in "${files[@]}"; do
+    hex="$(sha256sum "$file" | cut -d' ' -f1)"
+    # shellcheck disable=SC2001,SC2059  # the format is the digest's bytes as \x escapes
+    digest="$(printf "$(sed 's/../\\x&/g' <<<"$hex")" | base64)"
+    listing+="    [\"$file\", \"sha256-$digest\"],"$'\n'
+done
+
 # Any change to a file, to a name, or to the worker itself makes a new version.
-version="$( { sha256sum "${files[@]}"; sha256sum "$here/service-worker.js" | cut -d' ' -f1; } \
-            | sha256sum | cut -c1-16)"
+version="$(printf '%s' "$listing" | cat - "$here/service-worker.js" | sha256sum | cut -c1-16)"
 
 {
     echo "// Written by web/add-offline-files.sh from the site's files."
     echo "const siteVersion = \"$version\";"
     echo "const siteFiles = ["
-    printf '    "%s",\n' "${files[@]}"
+    printf '%s' "$listing"
     echo "];"
     echo
     cat "$here/service-worker.js"

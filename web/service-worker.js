@@ -1,6 +1,7 @@
 // The page's service worker. The build writes it out as sw.js after two
 // constants of its own: `siteVersion`, a hash of every file of the site,
-// and `siteFiles`, their paths relative to the worker.
+// and `siteFiles`, each file's path relative to the worker with its
+// subresource integrity value.
 
 // Caches are shared by the whole origin: a prefix with this copy's folder
 // keeps two copies of the page on one host from deleting each other's.
@@ -34,9 +35,10 @@ self.addEventListener("fetch", (event) => {
 async function precacheSite() {
     const cache = await caches.open(cacheName);
     try {
-        // Past the browser's HTTP cache: a file it still holds from an
-        // older build would mix two builds in one cache.
-        await cache.addAll(siteFiles.map((path) => new Request(path, { cache: "reload" })));
+        // Checked with the server, so that a file the page has just loaded
+        // need not come twice, and against its hash, so that no file of
+        // another build gets in.
+        await cache.addAll(siteFiles.map(([path, integrity]) => new Request(path, { cache: "no-cache", integrity })));
     } catch (error) {
         // A half-filled cache would never be used nor deleted.
         await caches.delete(cacheName);

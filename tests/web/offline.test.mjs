@@ -4,7 +4,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { createHash } from "node:crypto";
-import { appendFile, readFile, readdir } from "node:fs/promises";
+import { appendFile, readFile, readdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
@@ -104,15 +104,37 @@ async function siteVersion(folder) {
     return worker.match(/siteVersion = "(\w+)"/)[1];
 }
 
+// A new build that differs from the one in folder in its page alone.
+async function rebuild(folder) {
+    await appendFile(join(folder, "index.html"), "<!-- new build -->\n");
+    await promisify(execFile)("bash", [addOfflineFiles, folder]);
+}
+
+// How the install of the next new worker ends: "activated", or "redundant"
+// when it failed. The browser looks for one a little after a visit.
+function outcomeOfNextInstall(page) {
+    return page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const worker =
+            registration.installing ??
+            (await new Promise((found) =>
+                registration.addEventListener("updatefound", () => found(registration.installing), { once: true }),
+            ));
+        return new Promise((ended) => {
+            const check = () => ["activated", "redundant"].includes(worker.state) && ended(worker.state);
+            worker.addEventListener("statechange", check);
+            check();
+        });
+    });
+}
+
 test("a new build replaces the cached one whole on the next visit with a network", async () => {
     await withSiteCopy(async ({ folder, url, cutNetwork }) => {
         const { context, page } = await openPage(browser, url);
         await waitForOfflineReady(page);
         const oldVersion = await siteVersion(folder);
 
-        // A new build that differs in the page alone.
-        await appendFile(join(folder, "index.html"), "<!-- new build -->\n");
-        await promisify(execFile)("bash", [addOfflineFiles, folder]);
+        await rebuild(folder);
         const newVersion = await siteVersion(folder);
         assert.notEqual(newVersion, oldVersion, "a changed file makes a new version");
 
@@ -138,6 +160,27 @@ test("a new build replaces the cached one whole on the next visit with a network
         await waitForReady(page);
         const shown = await page.evaluate(() => new XMLSerializer().serializeToString(document));
         assert.match(shown, /<!-- new build -->/);
+        await context.close();
+    });
+});
+
+test("a new worker that is handed a file not of its build keeps the cached build", async () => {
+    await withSiteCopy(async ({ folder, url }) => {
+        const { context, page } = await openPage(browser, url);
+        await waitForOfflineReady(page);
+        const cachedBefore = await cachedFiles(page);
+
+        // The new build's worker beside the old page, as from a stale cache
+        // on the way or an upload half done.
+        const index = join(folder, "index.html");
+        const oldPage = await readFile(index);
+        await rebuild(folder);
+        await writeFile(index, oldPage);
+
+        await page.goto(url);
+        await waitForReady(page);
+        assert.equal(await outcomeOfNextInstall(page), "redundant");
+        assert.deepEqual(await cachedFiles(page), cachedBefore);
         await context.close();
     });
 });
