@@ -75,7 +75,8 @@ CalculatorForm& MainWindow::form()
 
 void MainWindow::setUpWindow()
 {
-    setWindowTitle(QString::fromUtf8(quendal::windowTitle.data(), static_cast<qsizetype>(quendal::windowTitle.size())));
+    setWindowTitle(
+        QString::fromUtf8(quendal::windowTitle.data(), static_cast<qsizetype>(quendal::windowTitle.size())));
     // Set once here and inherited by the date boxes.
     setLocale(windowLocale());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

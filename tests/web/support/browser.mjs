@@ -1,10 +1,9 @@
 // Debian's chromium, headless and offline, and a tiny static server for a
 // built site: what every page test starts from.
-import { createServer } from "node:http";
-import { readFile, stat } from "node:fs/promises";
-import { extname, join, normalize, resolve, sep } from "node:path";
+import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { serveSite as serveFiles } from "../../../scripts/lib/static-server.mjs";
 
 const projectRoot = resolve(fileURLToPath(new URL("../../..", import.meta.url)));
 
@@ -16,50 +15,10 @@ export function siteDir() {
 export const desktopViewport = { width: 1024, height: 768 };
 export const phoneViewport = { width: 360, height: 740 };
 
-const contentTypes = {
-    ".html": "text/html; charset=utf-8",
-    ".css": "text/css; charset=utf-8",
-    ".js": "text/javascript; charset=utf-8",
-    ".mjs": "text/javascript; charset=utf-8",
-    ".wasm": "application/wasm",
-    ".json": "application/json",
-    ".webmanifest": "application/manifest+json",
-    ".png": "image/png",
-    ".svg": "image/svg+xml",
-    ".ico": "image/x-icon",
-};
-
-// Serves the files of root on a free port of 127.0.0.1 (a secure context,
-// so a service worker may run). Only GET and HEAD of files under root.
-export async function serveSite(root = siteDir()) {
-    const base = resolve(root);
-    const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-        let file = normalize(join(base, path.endsWith("/") ? path + "index.html" : path));
-        if (file !== base && !file.startsWith(base + sep)) {
-            response.writeHead(403).end();
-            return;
-        }
-        try {
-            if ((await stat(file)).isDirectory()) {
-                file = join(file, "index.html");
-            }
-            const body = await readFile(file);
-            response.writeHead(200, {
-                "Content-Type": contentTypes[extname(file)] ?? "application/octet-stream",
-                "Cache-Control": "no-cache",
-            });
-            response.end(request.method === "HEAD" ? undefined : body);
-        } catch {
-            response.writeHead(404).end();
-        }
-    });
-    await new Promise((done) => server.listen(0, "127.0.0.1", done));
-    const { port } = server.address();
-    return {
-        url: `http://127.0.0.1:${port}/`,
-        close: () => new Promise((done) => server.close(done)),
-    };
+// Serves root (the site under test by default) on a free port of
+// 127.0.0.1; close() stops it.
+export function serveSite(root = siteDir(), port = 0) {
+    return serveFiles(root, port);
 }
 
 // Nothing is downloaded: the browser is Debian's, and it is kept from
@@ -97,6 +56,7 @@ export async function openPage(browser, url, options = {}) {
         reducedMotion: options.reducedMotion ?? "no-preference",
         serviceWorkers: options.serviceWorkers ?? "allow",
     });
+    context.setDefaultTimeout(10000);
     const page = await context.newPage();
     if (options.clockTime) {
         await page.clock.install({ time: options.clockTime });
