@@ -1,6 +1,6 @@
 // axe-core's scan of the page with its default rules (best practices
-// included), in both layouts and under each rule, since the rules change the
-// texts' colours and what is shown.
+// included) and WCAG 2.2's target size, in both layouts and under each
+// rule, since the rules change the texts' colours and what is shown.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
@@ -34,7 +34,8 @@ after(async () => {
 
 async function violations(page) {
     await page.evaluate(axeSource);
-    const results = await page.evaluate(() => axe.run(document));
+    // Target size (WCAG 2.2 AA) is off by default in axe: asked for here.
+    const results = await page.evaluate(() => axe.run(document, { rules: { "target-size": { enabled: true } } }));
     return results.violations.flatMap((violation) =>
         violation.nodes.map((node) => `${violation.id} at ${node.target.join(" ")}: ${violation.help}`),
     );
@@ -44,8 +45,10 @@ for (const layout of layouts) {
     test(`no violation in the ${layout.name} layout under any rule`, async () => {
         const { context, page } = await openPage(browser, server.url, layout);
         for (const rule of rules) {
-            const button = page.getByRole("radio", { name: rule, exact: true });
-            await (layout.touch ? button.tap() : button.click());
+            // The rule's label: a press on it chooses the rule, as in the window.
+            const label = page.getByText(rule, { exact: true });
+            await (layout.touch ? label.tap() : label.click());
+            assert.ok(await page.getByRole("radio", { name: rule, exact: true }).isChecked(), rule);
             assert.deepEqual(await violations(page), [], rule);
         }
         await context.close();

@@ -50,7 +50,7 @@ test("after the first visit the page opens and computes with the server gone", a
         assert.equal(await field(page, "工期天数"), "30");
 
         // Rule 2: the completion date from the start date and a duration.
-        await page.getByRole("radio", { name: "已知开工日期及工期天数，计算竣工日期及间隔天数" }).click();
+        await page.getByText("已知开工日期及工期天数，计算竣工日期及间隔天数", { exact: true }).click();
         const duration = page.getByRole("textbox", { name: "工期天数", exact: true });
         await duration.fill("");
         await duration.pressSequentially("45");
