@@ -6,6 +6,9 @@ namespace quendal::testing {
 // tests are stated for the plain build and stretched by this factor.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr int slowdownFactor = 8;
+#elif defined(__EMSCRIPTEN__)
+// WebAssembly under node, with the exception handling GoogleTest needs.
+inline constexpr int slowdownFactor = 8;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 inline constexpr int slowdownFactor = 8;
