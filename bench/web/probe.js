@@ -4,15 +4,15 @@
 // WebAssembly memory the page makes or instantiates, to read its size.
 (() => {
     const memories = new Set();
+    const OriginalMemory = WebAssembly.Memory;
     const keepMemories = (instance) => {
         for (const value of Object.values(instance.exports)) {
-            if (value instanceof WebAssembly.Memory) {
+            if (value instanceof OriginalMemory) {
                 memories.add(value);
             }
         }
     };
 
-    const OriginalMemory = WebAssembly.Memory;
     WebAssembly.Memory = class extends OriginalMemory {
         constructor(descriptor) {
             super(descriptor);
