@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "accessible_factory.h"
+#include "colours.h"
 #include "duration_entry.h"
 #include "explanation_tips.h"
 #include "explanations.h"
@@ -22,11 +23,8 @@ namespace {
 constexpr int frameBorder = 3;
 constexpr int captionHeight = 23;
 
-const QColor black(0, 0, 0);
-const QColor red(255, 0, 0);
-const QColor blue(0, 0, 255);
-const QColor magenta(255, 0, 255);
-const QColor silver(192, 192, 192);
+constexpr CalcRule rules[] = {CalcRule::fromBothDates, CalcRule::fromStartAndDuration,
+                              CalcRule::fromEndAndDuration};
 
 std::size_t indexOf(CalcRule rule)
 {
@@ -40,13 +38,7 @@ MainWindow::MainWindow(const TickClock& clock)
 {
     installAccessibleFactory();
     setUpWindow();
-    // Created from the last control of the layout to the first, so that an
-    // earlier control lies above a later one (the rule labels above their
-    // buttons).
-    createRuleGroup();
-    createDateRows();
-    createDayRows();
-    createBanner();
+    createControls();
     createKeyboardRouter();
     explanationTips_ =
         std::make_unique<ExplanationTips>(startDateBox_, endDateBox_, durationBox_, intervalBox_);
@@ -83,7 +75,8 @@ CalculatorForm& MainWindow::form()
 
 void MainWindow::setUpWindow()
 {
-    setWindowTitle(QStringLiteral("Quendal1.0-By:Qorv kelm31"));
+    setWindowTitle(
+        QString::fromUtf8(quendal::windowTitle.data(), static_cast<qsizetype>(quendal::windowTitle.size())));
     // Set once here and inherited by the date boxes.
     setLocale(windowLocale());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -93,97 +86,99 @@ void MainWindow::setUpWindow()
     setAutoFillBackground(true);
 }
 
-Label* MainWindow::createLabel(const char* name, const QString& caption, QColor colour, QRect geometry,
-                               QWidget* parent)
+void MainWindow::createControls()
 {
-    auto* label = new Label(caption, colour, parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(geometry);
+    // From the last control of the layout to the first, the window's before
+    // the group's: a later child lies above an earlier one, so an earlier
+    // control lies above a later one of its parent (the rule labels above
+    // their buttons).
+    const auto& layout = windowLayout();
+    for (const ControlParent pass : {ControlParent::window, ControlParent::ruleGroup}) {
+        QWidget* parent = pass == ControlParent::window ? static_cast<QWidget*>(this) : ruleGroup_;
+        for (auto row = layout.rbegin(); row != layout.rend(); ++row) {
+            if (row->parent == pass) {
+                createControl(*row, parent);
+            }
+        }
+    }
+    ruleButton(CalcRule::fromBothDates)->setChecked(true);  // as laid out: rule 1
+}
+
+void MainWindow::createControl(const LayoutControl& row, QWidget* parent)
+{
+    const QColor colour = toQColor(row.textColour, palette());
+    QWidget* widget = nullptr;
+    switch (row.kind) {
+    case ControlKind::timer:
+        createBannerTimer(row);
+        return;
+    case ControlKind::label:
+        widget = createLabel(row, colour, parent);
+        break;
+    case ControlKind::groupBox:
+        ruleGroup_ = new QGroupBox(QString::fromUtf8(row.text), parent);
+        widget = ruleGroup_;
+        break;
+    case ControlKind::entryBox: {
+        auto* box = new EntryBox(row.fontHeight, colour, parent);
+        (row.id == ControlId::durationBox ? durationBox_ : intervalBox_) = box;
+        widget = box;
+        break;
+    }
+    case ControlKind::dateBox: {
+        const std::optional<int> ownFont =
+            row.fontHeight != 0 ? std::optional<int>(row.fontHeight) : std::nullopt;
+        auto* box = new DateBox(gate_, ownFont, parent);
+        (row.id == ControlId::startDateBox ? startDateBox_ : endDateBox_) = box;
+        widget = box;
+        break;
+    }
+    case ControlKind::ruleButton:
+        widget = createRuleButton(row, colour, parent);
+        break;
+    }
+    widget->setObjectName(QString::fromUtf8(row.layoutName));
+    widget->setGeometry(row.left, row.top, row.width, row.height);
+    if (*row.accessibleName != '\0') {
+        widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    }
+}
+
+QWidget* MainWindow::createRuleButton(const LayoutControl& row, QColor colour, QWidget* parent)
+{
+    auto* button = new RuleButton(parent);
+    button->setFocusPolicy(Qt::StrongFocus);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    button->setPalette(palette);
+    for (const CalcRule rule : rules) {
+        if (ruleButtonId(rule) == row.id) {
+            setExplanation(button, ruleExplanation(rule));
+            ruleButtons_[indexOf(rule)] = button;
+        }
+    }
+    return button;
+}
+
+QWidget* MainWindow::createLabel(const LayoutControl& row, QColor colour, QWidget* parent)
+{
+    auto* label = new Label(QString::fromUtf8(row.text), colour, parent);
+    for (const CalcRule rule : rules) {
+        if (ruleLabelId(rule) == row.id) {
+            setExplanation(label, ruleExplanation(rule));
+            ruleLabels_[indexOf(rule)] = label;
+        }
+    }
+    if (row.id == ControlId::bannerLabel) {
+        bannerLabel_ = label;
+    }
     return label;
 }
 
-void MainWindow::createRuleGroup()
+void MainWindow::createBannerTimer(const LayoutControl& row)
 {
-    ruleGroup_ = new QGroupBox(QStringLiteral("计算规则"), this);
-    ruleGroup_->setObjectName(QStringLiteral("分组框1"));
-    ruleGroup_->setGeometry(24, 107, 416, 107);
-
-    struct Rule {
-        CalcRule rule;
-        const char* buttonName;
-        const char* labelName;
-        const char* text;
-        QColor colour;
-        QRect button;
-        QRect label;
-    };
-    // In creation order: 单选框3 first, 标签7 last.
-    const Rule rules[] = {
-        {CalcRule::fromEndAndDuration, "单选框3", "标签9", "已知竣工日期及工期天数，计算开工日期及间隔天数",
-         magenta, QRect(24, 74, 328, 24), QRect(43, 73, 277, 24)},
-        {CalcRule::fromStartAndDuration, "单选框2", "标签8", "已知开工日期及工期天数，计算竣工日期及间隔天数",
-         blue, QRect(24, 47, 328, 24), QRect(42, 45, 277, 24)},
-        {CalcRule::fromBothDates, "单选框1", "标签7", "已知开、竣工日期，计算工期及间隔天数", red,
-         QRect(24, 21, 328, 24), QRect(41, 19, 220, 24)},
-    };
-    for (const Rule& rule : rules) {
-        auto* button = new RuleButton(ruleGroup_);
-        button->setObjectName(QString::fromUtf8(rule.buttonName));
-        button->setGeometry(rule.button);
-        button->setAccessibleName(QString::fromUtf8(rule.text));
-        setExplanation(button, ruleExplanation(rule.rule));
-        button->setFocusPolicy(Qt::StrongFocus);
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::WindowText, rule.colour);
-        button->setPalette(palette);
-        ruleButtons_[indexOf(rule.rule)] = button;
-    }
-    ruleButtons_[indexOf(CalcRule::fromBothDates)]->setChecked(true);
-    for (const Rule& rule : rules) {
-        Label* label =
-            createLabel(rule.labelName, QString::fromUtf8(rule.text), rule.colour, rule.label, ruleGroup_);
-        setExplanation(label, ruleExplanation(rule.rule));
-        ruleLabels_[indexOf(rule.rule)] = label;
-    }
-}
-
-void MainWindow::createDateRows()
-{
-    createLabel("标签1", QStringLiteral("开工日期："), black, QRect(24, 16, 64, 24), this);
-    startDateBox_ = new DateBox(gate_, 12, this);
-    startDateBox_->setObjectName(QStringLiteral("日期框_开工日期"));
-    startDateBox_->setGeometry(96, 14, 120, 32);
-    startDateBox_->setAccessibleName(QStringLiteral("开工日期"));
-
-    createLabel("标签2", QStringLiteral("竣工日期："), black, QRect(24, 69, 64, 24), this);
-    endDateBox_ = new DateBox(gate_, std::nullopt, this);
-    endDateBox_->setObjectName(QStringLiteral("日期框_竣工日期"));
-    endDateBox_->setGeometry(96, 67, 120, 32);
-    endDateBox_->setAccessibleName(QStringLiteral("竣工日期"));
-}
-
-void MainWindow::createDayRows()
-{
-    createLabel("标签3", QStringLiteral("间隔天数："), black, QRect(240, 69, 64, 24), this);
-    intervalBox_ = new EntryBox(21, silver, this);
-    intervalBox_->setObjectName(QStringLiteral("编辑框_间隔天数"));
-    intervalBox_->setGeometry(312, 62, 120, 40);
-    intervalBox_->setAccessibleName(QStringLiteral("间隔天数"));
-    createLabel("标签4", QStringLiteral("天"), black, QRect(440, 69, 24, 24), this);
-
-    createLabel("标签6", QStringLiteral("工期天数："), red, QRect(240, 16, 64, 24), this);
-    durationBox_ = new EntryBox(29, red, this);
-    durationBox_->setObjectName(QStringLiteral("编辑框_工期天数"));
-    durationBox_->setGeometry(312, 9, 120, 40);
-    durationBox_->setAccessibleName(QStringLiteral("工期天数"));
-    createLabel("标签5", QStringLiteral("天"), red, QRect(440, 16, 24, 24), this);
-}
-
-void MainWindow::createBanner()
-{
-    bannerLabel_ = createLabel("标签10", QStringLiteral("标签"), black, QRect(471, 216, 471, 24), this);
     bannerTimer_ = new QTimer(this);
-    bannerTimer_->setObjectName(QStringLiteral("时钟1"));
+    bannerTimer_->setObjectName(QString::fromUtf8(row.layoutName));
     bannerTimer_->setInterval(100);
     bannerTimer_->start();  // its ticks arrive only through the event loop
 }
@@ -219,8 +214,7 @@ Label* MainWindow::ruleLabel(CalcRule rule) const
 void MainWindow::bindEvents(ProgramState& program)
 {
     CalculatorForm& calculator = *form_;
-    for (const CalcRule rule :
-         {CalcRule::fromBothDates, CalcRule::fromStartAndDuration, CalcRule::fromEndAndDuration}) {
+    for (const CalcRule rule : rules) {
         connect(ruleButton(rule), &QRadioButton::clicked, this,
                 [&calculator, rule] { selectRule(calculator, rule); });
         ruleLabel(rule)->onLeftButtonDown = [&calculator, rule](int, int, int) {

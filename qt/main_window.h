@@ -15,6 +15,7 @@
 #include "keyboard_router.h"
 #include "label.h"
 #include "qt_retry_timer.h"
+#include "window_layout.h"
 
 namespace quendal {
 
@@ -27,8 +28,8 @@ class WidgetForm;
 // calculator's handlers through a WidgetForm.
 class MainWindow final : public QWidget {
 public:
-    static constexpr int outerWidth = 471;
-    static constexpr int outerHeight = 276;
+    static constexpr int outerWidth = windowOuterWidth;
+    static constexpr int outerHeight = windowOuterHeight;
 
     explicit MainWindow(const TickClock& clock);
     ~MainWindow() override;
@@ -57,15 +58,14 @@ public:
 
 private:
     void setUpWindow();
-    void createRuleGroup();
-    void createDayRows();
-    void createDateRows();
-    void createBanner();
+    void createControls();
+    void createControl(const LayoutControl& row, QWidget* parent);
+    QWidget* createRuleButton(const LayoutControl& row, QColor colour, QWidget* parent);
+    QWidget* createLabel(const LayoutControl& row, QColor colour, QWidget* parent);
+    void createBannerTimer(const LayoutControl& row);
     void createKeyboardRouter();
     void createHeldDateChangeFlush();
     void unbindEvents();
-    Label* createLabel(const char* name, const QString& caption, QColor colour, QRect geometry,
-                       QWidget* parent);
 
     QtRetryTimer retryTimer_;
     DateChangeGate gate_;

@@ -38,32 +38,6 @@ HINSTANCE instance()
     return GetModuleHandleW(nullptr);
 }
 
-ControlId buttonOf(CalcRule rule)
-{
-    switch (rule) {
-    case CalcRule::fromBothDates:
-        return ControlId::rule1Button;
-    case CalcRule::fromStartAndDuration:
-        return ControlId::rule2Button;
-    case CalcRule::fromEndAndDuration:
-        break;
-    }
-    return ControlId::rule3Button;
-}
-
-ControlId labelOf(CalcRule rule)
-{
-    switch (rule) {
-    case CalcRule::fromBothDates:
-        return ControlId::rule1Label;
-    case CalcRule::fromStartAndDuration:
-        return ControlId::rule2Label;
-    case CalcRule::fromEndAndDuration:
-        break;
-    }
-    return ControlId::rule3Label;
-}
-
 constexpr CalcRule allRules[] = {CalcRule::fromBothDates, CalcRule::fromStartAndDuration,
                                  CalcRule::fromEndAndDuration};
 
@@ -276,6 +250,8 @@ void MainWindow::attach(const LayoutRow& row, HWND handle)
         control = std::move(button);
         break;
     }
+    case ControlKind::timer:  // the window's own, never a row of controlLayout()
+        return;
     }
     controls_[handle] = std::move(control);
 }
@@ -298,12 +274,12 @@ Control* MainWindow::controlFrom(HWND handle) const
 
 RuleButton& MainWindow::ruleButton(CalcRule rule) const
 {
-    return *ruleButtons_.at(buttonOf(rule));
+    return *ruleButtons_.at(ruleButtonId(rule));
 }
 
 Label& MainWindow::ruleLabel(CalcRule rule) const
 {
-    return *labels_.at(labelOf(rule));
+    return *labels_.at(ruleLabelId(rule));
 }
 
 // Tooltips that explain the count, computed from the controls whenever one

@@ -1,0 +1,48 @@
+// Run by the bench driver in every page before the page's own scripts: it
+// notes when the two figures first stand in their boxes (a check once per
+// frame, so within a frame of when they are painted) and keeps every
+// WebAssembly memory the page makes or instantiates, to read its size.
+(() => {
+    const memories = new Set();
+    const OriginalMemory = WebAssembly.Memory;
+    const keepMemories = (instance) => {
+        for (const value of Object.values(instance.exports)) {
+            if (value instanceof OriginalMemory) {
+                memories.add(value);
+            }
+        }
+    };
+
+    WebAssembly.Memory = class extends OriginalMemory {
+        constructor(descriptor) {
+            super(descriptor);
+            memories.add(this);
+        }
+    };
+    const OriginalInstance = WebAssembly.Instance;
+    WebAssembly.Instance = class extends OriginalInstance {
+        constructor(module, imports) {
+            super(module, imports);
+            keepMemories(this);
+        }
+    };
+    for (const name of ["instantiate", "instantiateStreaming"]) {
+        const original = WebAssembly[name];
+        WebAssembly[name] = (...args) =>
+            original(...args).then((result) => {
+                keepMemories(result.instance ?? result);
+                return result;
+            });
+    }
+    globalThis.benchWasmBytes = () => [...memories].reduce((sum, memory) => sum + memory.buffer.byteLength, 0);
+
+    const watchForFigures = () => {
+        const values = Array.from(document.querySelectorAll("input"), (input) => input.value);
+        if (values.includes("29") && values.includes("30")) {
+            globalThis.benchFiguresShownMs = performance.now();
+        } else {
+            requestAnimationFrame(watchForFigures);
+        }
+    };
+    requestAnimationFrame(watchForFigures);
+})();

@@ -1,0 +1,116 @@
+// The window's keys on the page: the focus cycle, the arrow keys on the rule
+// buttons, a press on a rule's label against a click on its mark, and the
+// start-up focus.
+import assert from "node:assert/strict";
+import { after, before, beforeEach, describe, it } from "node:test";
+import { launchBrowser, openPage, serveSite } from "./support/browser.mjs";
+import { clickMark, controls, focusedId, rule1, rule2 } from "./support/form.mjs";
+
+let server;
+let browser;
+let context;
+let page;
+
+before(async () => {
+    server = await serveSite();
+    browser = await launchBrowser();
+});
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+beforeEach(async () => {
+    await context?.close();
+    ({ context, page } = await openPage(browser, server.url));
+});
+
+const cycle = ["单选框3", "单选框2", "单选框1", "日期框_开工日期", "日期框_竣工日期", "编辑框_间隔天数", "编辑框_工期天数"];
+const inForm = (page) => page.evaluate(() => document.getElementById("window").contains(document.activeElement));
+const checkedRule = (page) => page.evaluate(() => document.querySelector("input[type=radio]:checked").id);
+
+describe("the focus cycle", () => {
+    it("starts on 单选框3 with rule 1 chosen", async () => {
+        assert.equal(await focusedId(page), "单选框3");
+        assert.equal(await checkedRule(page), "单选框1");
+    });
+
+    it("Tab walks the window's order, one stop per date box, and then leaves the form", async () => {
+        const visited = [await focusedId(page)];
+        for (let step = 1; step < cycle.length; ++step) {
+            await page.keyboard.press("Tab");
+            visited.push(await focusedId(page));
+        }
+        assert.deepEqual(visited, cycle);
+        await page.keyboard.press("Tab");
+        assert.equal(await inForm(page), false);
+        assert.equal(await checkedRule(page), "单选框1", "no rule is chosen on the way");
+    });
+
+    it("Shift+Tab walks it backwards and leaves the form before 单选框3", async () => {
+        await controls(page).duration.focus();
+        const visited = [await focusedId(page)];
+        for (let step = 1; step < cycle.length; ++step) {
+            await page.keyboard.press("Shift+Tab");
+            visited.push(await focusedId(page));
+        }
+        assert.deepEqual(visited, [...cycle].reverse());
+        await page.keyboard.press("Shift+Tab");
+        assert.equal(await inForm(page), false);
+    });
+
+    it("Left and Right move between a date box's own fields", async () => {
+        const c = controls(page);
+        await c.startDate.focus();
+        const before = await c.startDate.inputValue();
+        await page.keyboard.press("ArrowRight");
+        await page.keyboard.press("ArrowUp");
+        assert.equal(await focusedId(page), "日期框_开工日期");
+        const after = await c.startDate.inputValue();
+        assert.equal(after.slice(0, 4), before.slice(0, 4), "the year stays");
+        assert.notEqual(after.slice(5, 7), before.slice(5, 7), "the month moved");
+    });
+});
+
+describe("the arrow keys on a rule button", () => {
+    const steps = [
+        ["Down on 单选框1 wraps to rule 3", "单选框1", "ArrowDown", "单选框3"],
+        ["Up on 单选框1 goes to rule 2", "单选框1", "ArrowUp", "单选框2"],
+        ["Right on 单选框3 goes to rule 2", "单选框3", "ArrowRight", "单选框2"],
+        ["Left on 单选框3 wraps to rule 1", "单选框3", "ArrowLeft", "单选框1"],
+    ];
+    for (const [name, from, key, to] of steps) {
+        it(name, async () => {
+            await page.focus(`[id="${from}"]`);
+            await page.keyboard.press(key);
+            assert.equal(await checkedRule(page), to);
+            assert.equal(await focusedId(page), to);
+            // The rule is chosen at once: rules 2 and 3 empty the day boxes.
+            const emptied = (await controls(page).interval.inputValue()) === "";
+            assert.equal(emptied, to !== "单选框1");
+        });
+    }
+});
+
+describe("a rule's label and its mark", () => {
+    it("a press on the label chooses the rule and leaves the focus where it was", async () => {
+        const c = controls(page);
+        await c.interval.focus();
+        await c.ruleLabel(rule1).click();
+        assert.equal(await focusedId(page), "编辑框_间隔天数");
+        await clickMark(c.rule(rule2));
+        assert.equal(await focusedId(page), "编辑框_工期天数", "rule 2 gives the duration box the focus");
+        await page.keyboard.type("007");
+        // Rule 1 by its label: the focus stays, so no clean-up of 007.
+        await c.ruleLabel(rule1).click();
+        assert.equal(await focusedId(page), "编辑框_工期天数");
+        assert.equal(await c.duration.inputValue(), "30");
+        assert.deepEqual(await c.duration.evaluate((box) => [box.selectionStart, box.selectionEnd]), [0, 2]);
+    });
+
+    it("a click on the mark takes the focus to the button", async () => {
+        const c = controls(page);
+        await c.interval.focus();
+        await clickMark(c.rule(rule1));
+        assert.equal(await focusedId(page), "单选框1");
+    });
+});

@@ -1,0 +1,119 @@
+// The duration box under real key, paste and virtual-keyboard input: the
+// integer filter, the minus keys and Enter.
+import assert from "node:assert/strict";
+import { after, before, beforeEach, describe, it } from "node:test";
+import { launchBrowser, openPage, serveSite } from "./support/browser.mjs";
+import { clickMark, controls, focusedId, rule1, rule2, typeVirtually } from "./support/form.mjs";
+
+let server;
+let browser;
+let context;
+let page;
+
+before(async () => {
+    server = await serveSite();
+    browser = await launchBrowser();
+});
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+beforeEach(async () => {
+    await context?.close();
+    ({ context, page } = await openPage(browser, server.url));
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url });
+    await clickMark(controls(page).rule(rule2));
+});
+
+const caret = (page) => controls(page).duration.evaluate((box) => [box.selectionStart, box.selectionEnd]);
+
+async function paste(page, text) {
+    await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
+    await page.keyboard.press("Control+V");
+}
+
+describe("the integer filter", () => {
+    const cases = [
+        ["typed letters are refused", (p) => p.keyboard.type("4a5b"), "45", "44"],
+        ["typed full-width digits are refused", (p) => p.keyboard.type("４5"), "5", "4"],
+        ["a virtual keyboard's letters are refused", (p) => typeVirtually(p, "4x5"), "45", "44"],
+        ["a virtual keyboard's digits go in", (p) => typeVirtually(p, "45"), "45", "44"],
+        ["an input method's text keeps its digits", (p) => p.keyboard.insertText("4五5"), "45", "44"],
+        ["a paste goes in whole", (p) => paste(p, "12ab"), "12ab", "11"],
+        ["a pasted minus is turned away", (p) => paste(p, "-12"), "12", "11"],
+    ];
+    for (const [name, input, text, interval] of cases) {
+        it(name, async () => {
+            await input(page);
+            assert.equal(await controls(page).duration.inputValue(), text);
+            assert.equal(await controls(page).interval.inputValue(), interval);
+        });
+    }
+
+    it("cleans a pasted text when the focus leaves", async () => {
+        await paste(page, "007ab");
+        await page.keyboard.press("Tab");
+        assert.equal(await controls(page).duration.inputValue(), "7");
+        assert.equal(await controls(page).interval.inputValue(), "6");
+    });
+
+    it("lets nothing in under rule 1, where the box is read-only", async () => {
+        await clickMark(controls(page).rule(rule1));
+        await controls(page).duration.focus();
+        await page.keyboard.type("5");
+        await paste(page, "7");
+        assert.equal(await controls(page).duration.inputValue(), "30");
+    });
+});
+
+describe("the minus keys", () => {
+    for (const [name, press] of [
+        ["main minus", (p) => p.keyboard.press("Minus")],
+        ["keypad minus", (p) => p.keyboard.press("NumpadSubtract")],
+        ["virtual keyboard's minus", (p) => typeVirtually(p, "-")],
+    ]) {
+        it(`${name} between 4 and 5: 45 stays, the caret at the end`, async () => {
+            await page.keyboard.type("45");
+            await page.keyboard.press("ArrowLeft");
+            await press(page);
+            assert.equal(await controls(page).duration.inputValue(), "45");
+            assert.deepEqual(await caret(page), [2, 2]);
+            assert.equal(await controls(page).interval.inputValue(), "44");
+        });
+    }
+
+    it("on an empty box shows the sign, and a digit after it is turned positive", async () => {
+        await page.keyboard.press("Minus");
+        assert.equal(await controls(page).duration.inputValue(), "-");
+        await page.keyboard.type("5");
+        assert.equal(await controls(page).duration.inputValue(), "5");
+        assert.equal(await controls(page).interval.inputValue(), "4");
+    });
+
+    it("with Shift only sends the caret to the start", async () => {
+        await page.keyboard.type("45");
+        await page.keyboard.press("Shift+Minus");
+        assert.equal(await controls(page).duration.inputValue(), "45");
+        assert.deepEqual(await caret(page), [0, 0]);
+    });
+});
+
+describe("Enter", () => {
+    it("computes with the keypad's Enter and keeps the focus in the box", async () => {
+        const c = controls(page);
+        await page.keyboard.type("2");
+        const before = await c.endDate.inputValue();
+        await page.keyboard.press("NumpadEnter");
+        assert.notEqual(await c.endDate.inputValue(), before);
+        assert.equal(await focusedId(page), "编辑框_工期天数");
+    });
+
+    it("does not submit the form or leave the page", async () => {
+        await page.keyboard.type("2");
+        const url = page.url();
+        await page.keyboard.press("Enter");
+        await page.keyboard.press("Escape");
+        assert.equal(page.url(), url);
+        assert.equal(await controls(page).duration.inputValue(), "2");
+    });
+});

@@ -1,0 +1,199 @@
+// The page's two layouts: the desktop window at its layout rectangles, and
+// one column on a phone, driven by touch.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { desktopViewport, launchBrowser, openPage, phoneViewport, serveSite } from "./support/browser.mjs";
+import { addDays, computedStyle, controls, rule1, rule2, rule3, typeVirtually } from "./support/form.mjs";
+
+let server;
+let browser;
+
+before(async () => {
+    server = await serveSite();
+    browser = await launchBrowser();
+});
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+
+async function withPage(options, body) {
+    const { context, page } = await openPage(browser, server.url, options);
+    try {
+        await body(page);
+    } finally {
+        await context.close();
+    }
+}
+
+const box = (locator) => locator.evaluate((element) => {
+    const { x, y, width, height } = element.getBoundingClientRect();
+    return { x, y, width, height };
+});
+
+describe("at desktop width", () => {
+    // Layout rectangles relative to the window (the group's controls
+    // relative to the group).
+    const placements = [
+        ["开工日期 box", "日期框_开工日期", null, [96, 14, 120, 32]],
+        ["竣工日期 box", "日期框_竣工日期", null, [96, 67, 120, 32]],
+        ["duration box", "编辑框_工期天数", null, [312, 9, 120, 40]],
+        ["interval box", "编辑框_间隔天数", null, [312, 62, 120, 40]],
+        ["rule group", "分组框1", null, [24, 107, 416, 107]],
+        ["rule 1 button", "单选框1", "分组框1", [24, 21, 328, 24]],
+        ["rule 3 label", "标签9", "分组框1", [43, 73, 277, 24]],
+        ["duration caption", "标签6", null, [240, 16, 64, 24]],
+    ];
+
+    it("the form is the 471 x 276 client area on whole pixels, each control at its rectangle", async () => {
+        for (const width of [desktopViewport.width, 1025]) {
+            await withPage({ viewport: { width, height: 768 } }, async (page) => {
+                const form = await box(page.locator("#window"));
+                assert.deepEqual([form.width, form.height], [471, 276]);
+                assert.ok(Number.isInteger(form.x) && Number.isInteger(form.y), `form at ${form.x}, ${form.y}`);
+                for (const [name, id, parent, [left, top, w, h]] of placements) {
+                    const origin = parent ? await box(page.locator(`[id="${parent}"]`)) : form;
+                    const placed = await box(page.locator(`[id="${id}"]`));
+                    assert.deepEqual(
+                        [placed.x - origin.x, placed.y - origin.y, placed.width, placed.height],
+                        [left, top, w, h],
+                        name
+                    );
+                }
+            });
+        }
+    });
+
+    it("the title stands above the form, and the page is light under a dark theme", async () => {
+        await withPage({}, async (page) => {
+            await page.emulateMedia({ colorScheme: "dark" });
+            assert.equal(await page.title(), "Quendal1.0-By:Qorv kelm31");
+            const title = page.getByRole("heading", { level: 1 });
+            assert.equal(await title.textContent(), "Quendal1.0-By:Qorv kelm31");
+            assert.ok((await box(title)).y < (await box(page.locator("#window"))).y);
+            assert.equal(await computedStyle(page.locator("#window"), "backgroundColor"), "rgb(240, 240, 240)");
+            assert.equal(await computedStyle(controls(page).startDate, "colorScheme"), "light");
+        });
+    });
+
+    it("the banner is one element with only its text, moving left and still under reduced motion", async () => {
+        const left = (page) => page.locator('[id="标签10"]').evaluate((banner) => banner.offsetLeft);
+        await withPage({ clockTime: new Date("2026-12-12T04:00:00Z") }, async (page) => {
+            await page.clock.runFor(1000);
+            const banner = page.locator('[id="标签10"]');
+            assert.equal(await banner.evaluate((element) => element.children.length), 0);
+            assert.equal(await banner.textContent(), "修改开、竣工日期可计算工期及间隔天数");
+            const first = await left(page);
+            await page.clock.runFor(1000);
+            // Two pixels a tick, ten ticks a second (one more when a tick
+            // falls due at the first instant).
+            assert.ok([20, 22].includes(first - (await left(page))));
+        });
+        await withPage({ reducedMotion: "reduce", clockTime: new Date("2026-12-12T04:00:00Z") }, async (page) => {
+            await page.clock.runFor(1000);
+            const first = await left(page);
+            await page.clock.runFor(1000);
+            assert.equal(await left(page), first);
+            assert.equal(first, 0);
+        });
+    });
+
+    it("hides the 计算 button for a mouse", async () => {
+        await withPage({}, async (page) => {
+            await controls(page).ruleLabel(rule2).click();
+            assert.equal(await controls(page).compute.isVisible(), false);
+        });
+    });
+});
+
+describe("on a phone, 360 x 740, by touch", () => {
+    const phone = { viewport: phoneViewport, touch: true };
+
+    it("shows one column without horizontal scroll, 44-pixel targets and 16-pixel text", async () => {
+        await withPage(phone, async (page) => {
+            const c = controls(page);
+            await c.ruleLabel(rule2).tap();
+            assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), phoneViewport.width);
+            const targets = [
+                ["start date", c.startDate],
+                ["end date", c.endDate],
+                ["duration", c.duration],
+                ["interval", c.interval],
+                ["计算", c.compute],
+            ];
+            for (const [name, target] of targets) {
+                const { width, height } = await box(target);
+                assert.ok(width >= 44 && height >= 44, `${name}: ${width} x ${height}`);
+                assert.ok(parseFloat(await computedStyle(target, "fontSize")) >= 16, `${name}'s text`);
+            }
+            for (const rule of [rule1, rule2, rule3]) {
+                const mark = await box(c.rule(rule));
+                const row = await box(c.ruleLabel(rule));
+                assert.ok(mark.width >= 44 && mark.height >= 44, `${rule}: ${mark.width} x ${mark.height}`);
+                assert.ok(row.height >= 44, `${rule}'s row`);
+            }
+            // Reading order, top to bottom: dates, figures, rules.
+            const tops = [];
+            for (const target of [c.startDate, c.endDate, c.duration, c.interval, c.rule(rule1)]) {
+                tops.push((await box(target)).y);
+            }
+            assert.deepEqual(tops, [...tops].sort((a, b) => a - b));
+        });
+    });
+
+    it("places no control over another", async () => {
+        await withPage(phone, async (page) => {
+            await controls(page).ruleLabel(rule3).tap();
+            const overlaps = await page.evaluate(() => {
+                const shown = [...document.querySelectorAll("#window .control, #compute")]
+                    .filter((element) => element.id !== "标签10" && element.tagName !== "FIELDSET")
+                    .map((element) => [element.id, element.getBoundingClientRect()])
+                    .filter(([, r]) => r.width > 0);
+                const found = [];
+                for (const [a, ra] of shown) {
+                    for (const [b, rb] of shown) {
+                        const apart = ra.right <= rb.left || rb.right <= ra.left || ra.bottom <= rb.top || rb.bottom <= ra.top;
+                        if (a < b && !apart) {
+                            found.push(`${a}/${b}`);
+                        }
+                    }
+                }
+                return found;
+            });
+            assert.deepEqual(overlaps, []);
+        });
+    });
+
+    it("has no horizontal scroll at 320 pixels either", async () => {
+        await withPage({ viewport: { width: 320, height: 640 }, touch: true }, async (page) => {
+            assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 320);
+        });
+    });
+
+    it("a new user: rule 2, 45 on the virtual keyboard, 计算: the start + 44, bold", async () => {
+        await withPage(phone, async (page) => {
+            const c = controls(page);
+            assert.equal(await c.compute.isVisible(), false, "hidden under rule 1");
+            await c.ruleLabel(rule2).tap();
+            await c.duration.tap();
+            await typeVirtually(page, "45");
+            assert.equal(await c.compute.isVisible(), true);
+            await c.compute.tap();
+            const start = await c.startDate.inputValue();
+            assert.equal(await c.endDate.inputValue(), addDays(start, 44));
+            assert.equal(await computedStyle(c.endDate, "fontWeight"), "700");
+            assert.equal(await page.evaluate(() => document.activeElement.id), "编辑框_工期天数");
+        });
+    });
+
+    it("explains the focused control in a line under the form", async () => {
+        await withPage(phone, async (page) => {
+            const c = controls(page);
+            await c.interval.tap();
+            const line = page.locator("#explanation");
+            assert.ok(await line.isVisible());
+            assert.equal(await line.textContent(), await c.interval.getAttribute("aria-description"));
+            assert.match(await line.textContent(), /= 29 天/);
+        });
+    });
+});

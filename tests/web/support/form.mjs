@@ -1,0 +1,72 @@
+// The calculator's controls as a user and a screen reader find them: by
+// role and exact accessible name.
+
+export const rule1 = "已知开、竣工日期，计算工期及间隔天数";
+export const rule2 = "已知开工日期及工期天数，计算竣工日期及间隔天数";
+export const rule3 = "已知竣工日期及工期天数，计算开工日期及间隔天数";
+
+export const controls = (page) => ({
+    startDate: page.getByRole("textbox", { name: "开工日期", exact: true }),
+    endDate: page.getByRole("textbox", { name: "竣工日期", exact: true }),
+    duration: page.getByRole("textbox", { name: "工期天数", exact: true }),
+    interval: page.getByRole("textbox", { name: "间隔天数", exact: true }),
+    rule: (text) => page.getByRole("radio", { name: text, exact: true }),
+    ruleLabel: (text) => page.locator("label", { hasText: text }),
+    compute: page.getByRole("button", { name: "计算", exact: true }),
+});
+
+// A click on a rule button's mark, at the left edge of its strip: the
+// middle of the strip lies under the rule's label.
+export function clickMark(radio) {
+    return radio.click({ position: { x: 8, y: 12 } });
+}
+
+// "2026-12-12" plus days, in calendar arithmetic (no time zone involved).
+export function addDays(isoDay, days) {
+    const [year, month, day] = isoDay.split("-").map(Number);
+    const moved = new Date(Date.UTC(year, month - 1, day + days));
+    return moved.toISOString().slice(0, 10);
+}
+
+// What each box shows, for one comparison.
+export async function shown(page) {
+    const c = controls(page);
+    return {
+        start: await c.startDate.inputValue(),
+        end: await c.endDate.inputValue(),
+        duration: await c.duration.inputValue(),
+        interval: await c.interval.inputValue(),
+    };
+}
+
+export function focusedId(page) {
+    return page.evaluate(() => document.activeElement?.id ?? "");
+}
+
+// A phone's virtual keyboard: a key down with key code 229 that names no
+// key, and the character only through the input events.
+export async function typeVirtually(page, text) {
+    const session = await page.context().newCDPSession(page);
+    for (const character of text) {
+        await session.send("Input.dispatchKeyEvent", {
+            type: "rawKeyDown",
+            key: "Unidentified",
+            code: "",
+            windowsVirtualKeyCode: 229,
+            nativeVirtualKeyCode: 229,
+        });
+        await session.send("Input.insertText", { text: character });
+        await session.send("Input.dispatchKeyEvent", {
+            type: "keyUp",
+            key: "Unidentified",
+            code: "",
+            windowsVirtualKeyCode: 229,
+            nativeVirtualKeyCode: 229,
+        });
+    }
+    await session.detach();
+}
+
+export function computedStyle(locator, property) {
+    return locator.evaluate((element, name) => getComputedStyle(element)[name], property);
+}

@@ -1,0 +1,127 @@
+#include "date_box.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace quendal {
+
+namespace {
+
+// "2026-12-12" (years 0100 to 9999) to its day, or nothing for an empty or
+// unfinished value and for a day off the calendar.
+std::optional<DateParts> dayOf(const std::string& value)
+{
+    unsigned year = 0;
+    unsigned month = 0;
+    unsigned day = 0;
+    char end = 0;
+    if (value.size() != 10 || std::sscanf(value.c_str(), "%4u-%2u-%2u%c", &year, &month, &day, &end) != 3) {
+        return std::nullopt;
+    }
+    const DateParts parts{static_cast<std::uint16_t>(year),
+                          static_cast<std::uint16_t>(month),
+                          static_cast<std::uint16_t>(day),
+                          0,
+                          0,
+                          0};
+    const std::optional<DateValue> date = dateFromParts(parts);
+    if (!date || *date < minDateValue) {
+        return std::nullopt;
+    }
+    return parts;
+}
+
+bool sameDay(const DateParts& a, const DateParts& b)
+{
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
+}  // namespace
+
+DateBox::DateBox(dom::val input, DateChangeGate& gate)
+    : input_(std::move(input)), gate_(gate), queued_([this] { requestReport(); })
+{
+    input_.set("min", std::string("0100-01-01"));
+    input_.set("max", std::string("9999-12-31"));
+    input_.set("required", true);
+    setValue(0.0);
+}
+
+DateValue DateBox::value() const
+{
+    DateParts parts = shown_;
+    if (const std::optional<DateParts> day = dayOf(input_["value"].as<std::string>())) {
+        parts.year = day->year;
+        parts.month = day->month;
+        parts.day = day->day;
+    }
+    return dateFromParts(parts).value_or(0.0);
+}
+
+void DateBox::setValue(DateValue value)
+{
+    const std::optional<DateParts> parts = partsFromDate(value == 0.0 ? currentDateTime() : value);
+    if (parts) {
+        show(*parts);
+    }
+}
+
+void DateBox::show(const DateParts& parts)
+{
+    shown_ = parts;
+    char text[11];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{parts.year}, unsigned{parts.month},
+                  unsigned{parts.day});
+    input_.set("value", std::string(text));
+}
+
+void DateBox::setBold(bool bold)
+{
+    dom::setStyle(input_, "fontWeight", bold ? "700" : "");
+}
+
+void DateBox::focus()
+{
+    input_.call<void>("focus");
+}
+
+DateValue DateBox::shownDay() const
+{
+    DateParts day = shown_;
+    day.hour = day.minute = day.second = 0;
+    return dateFromParts(day).value_or(minDateValue - 1.0);
+}
+
+void DateBox::onInput()
+{
+    const std::optional<DateParts> day = dayOf(input_["value"].as<std::string>());
+    if (!day || sameDay(*day, shown_)) {
+        return;  // a field being typed, or no change of the day
+    }
+    shown_.year = day->year;
+    shown_.month = day->month;
+    shown_.day = day->day;
+    // Reported later, from the event loop, as the desktop pickers do.
+    queued_.start(0);
+}
+
+void DateBox::onFocusOut()
+{
+    // A day left unfinished or off the range goes back to the day shown:
+    // the box always holds a date.
+    if (!dayOf(input_["value"].as<std::string>())) {
+        show(shown_);
+    }
+}
+
+void DateBox::requestReport()
+{
+    gate_.request([this] {
+        if (onDateChanged) {
+            onDateChanged();
+        }
+    });
+}
+
+}  // namespace quendal

@@ -1,0 +1,133 @@
+#include "dom.h"
+
+#include <emscripten/bind.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace quendal::dom {
+
+namespace {
+
+std::vector<EventSink*>& eventSinks()
+{
+    static std::vector<EventSink*> sinks;
+    return sinks;
+}
+
+std::vector<std::function<void()>>& timerCallbacks()
+{
+    static std::vector<std::function<void()>> callbacks;
+    return callbacks;
+}
+
+int slotOf(std::function<void()> callback)
+{
+    timerCallbacks().push_back(std::move(callback));
+    return static_cast<int>(timerCallbacks().size() - 1);
+}
+
+// The listener's sink is named by a data attribute of the element that
+// listens, read from the event's current target.
+void dispatchEvent(val event)
+{
+    const val slot = event["currentTarget"]["dataset"]["sink"];
+    if (slot.isUndefined()) {
+        return;
+    }
+    const std::size_t index = static_cast<std::size_t>(std::stoul(slot.as<std::string>()));
+    if (index < eventSinks().size()) {
+        eventSinks()[index]->handleEvent(event["type"].as<std::string>(), event);
+    }
+}
+
+void dispatchTimer(int slot)
+{
+    if (slot >= 0 && static_cast<std::size_t>(slot) < timerCallbacks().size()) {
+        timerCallbacks()[static_cast<std::size_t>(slot)]();
+    }
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(quendal_dom)
+{
+    emscripten::function("dispatchEvent", &dispatchEvent);
+    emscripten::function("dispatchTimer", &dispatchTimer);
+}
+
+val document()
+{
+    return val::global("document");
+}
+
+val createElement(const char* tag)
+{
+    return document().call<val>("createElement", val(tag));
+}
+
+val byId(const std::string& id)
+{
+    return document().call<val>("getElementById", id);
+}
+
+val toJs(const Text& gbk)
+{
+    return val(fromGbk(gbk));
+}
+
+Text toText(const val& string)
+{
+    return toGbk(string.as<std::string>());
+}
+
+void setStyle(val& element, const char* property, const char* value)
+{
+    element["style"].set(property, val(value));
+}
+
+void setPixels(val& element, const char* property, int pixels)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%dpx", pixels);
+    setStyle(element, property, text);
+}
+
+bool isVisible(const val& element)
+{
+    return element.call<val>("getClientRects")["length"].as<int>() > 0 && !element["disabled"].as<bool>();
+}
+
+void listen(val& target, std::initializer_list<const char*> types, EventSink& sink)
+{
+    eventSinks().push_back(&sink);
+    target["dataset"].set("sink", val(std::to_string(eventSinks().size() - 1)));
+    const val listener = val::module_property("dispatchEvent");
+    for (const char* type : types) {
+        target.call<void>("addEventListener", val(type), listener, val(true));
+    }
+}
+
+Timeout::Timeout(std::function<void()> callback) : slot_(slotOf(std::move(callback))) {}
+
+void Timeout::start(int milliseconds)
+{
+    stop();
+    handle_ = val::global("setTimeout")(val::module_property("dispatchTimer"), milliseconds, slot_);
+}
+
+void Timeout::stop()
+{
+    if (!handle_.isNull()) {
+        val::global("clearTimeout")(handle_);
+        handle_ = val::null();
+    }
+}
+
+void every(int milliseconds, std::function<void()> callback)
+{
+    val::global("setInterval")(val::module_property("dispatchTimer"), milliseconds,
+                               slotOf(std::move(callback)));
+}
+
+}  // namespace quendal::dom

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "text.h"
+
+namespace quendal::dom {
+
+using emscripten::val;
+
+val document();
+val createElement(const char* tag);
+val byId(const std::string& id);
+
+// The calculator's GBK texts and the page's strings.
+val toJs(const Text& gbk);
+Text toText(const val& string);
+
+void setStyle(val& element, const char* property, const char* value);
+// A whole number of CSS pixels, without a heap allocation per call: the
+// banner writes one ten times a second.
+void setPixels(val& element, const char* property, int pixels);
+
+bool isVisible(const val& element);
+
+// An event's listener: every event of the page reaches the module through
+// one exported function, which hands it to the sink of its target.
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    virtual void handleEvent(const std::string& type, val& event) = 0;
+};
+
+// Sends the events of these types on target (in the capture phase, so before
+// the target's own handling) to sink.
+void listen(val& target, std::initializer_list<const char*> types, EventSink& sink);
+
+// Runs callback after milliseconds, from the browser's event loop; a
+// later start replaces the pending run.
+class Timeout final {
+public:
+    explicit Timeout(std::function<void()> callback);
+    void start(int milliseconds);
+    void stop();
+
+private:
+    int slot_;
+    val handle_ = val::null();
+};
+
+// Runs callback every milliseconds.
+void every(int milliseconds, std::function<void()> callback);
+
+}  // namespace quendal::dom

@@ -1,0 +1,499 @@
+#include "page_window.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "duration_entry.h"
+#include "explanations.h"
+#include "focus_cycle.h"
+#include "program.h"
+#include "recalculation.h"
+#include "rule_selection.h"
+
+namespace quendal {
+
+namespace {
+
+constexpr int bannerPeriod = 100;
+constexpr Colour faceColour = 0x00F0F0F0;
+constexpr const char* defaultFontSize = "12px";
+
+constexpr CalcRule rules[] = {CalcRule::fromBothDates, CalcRule::fromStartAndDuration,
+                              CalcRule::fromEndAndDuration};
+// The rule buttons in the focus order, for the arrow keys.
+constexpr CalcRule ruleOrder[] = {CalcRule::fromEndAndDuration, CalcRule::fromStartAndDuration,
+                                  CalcRule::fromBothDates};
+
+// The page's reading order, which a narrow screen shows as one column:
+// the dates, the two figures, the rules, the banner.
+constexpr ControlId readingOrder[] = {
+    ControlId::startDateCaption, ControlId::startDateBox,    ControlId::endDateCaption,
+    ControlId::endDateBox,       ControlId::durationCaption, ControlId::durationBox,
+    ControlId::durationUnit,     ControlId::intervalCaption, ControlId::intervalBox,
+    ControlId::intervalUnit,     ControlId::ruleGroup,       ControlId::rule1Button,
+    ControlId::rule1Label,       ControlId::rule2Button,     ControlId::rule2Label,
+    ControlId::rule3Button,      ControlId::rule3Label,      ControlId::bannerLabel,
+};
+
+std::size_t indexOf(ControlId id)
+{
+    const auto& layout = windowLayout();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i].id == id) {
+            return i;
+        }
+    }
+    return layout.size();
+}
+
+double channel(Colour colour, int shift)
+{
+    const double value = static_cast<double>((colour >> shift) & 0xFF) / 255.0;
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double luminance(Colour colour)
+{
+    return 0.2126 * channel(colour, 0) + 0.7152 * channel(colour, 8) + 0.0722 * channel(colour, 16);
+}
+
+double contrast(Colour a, Colour b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::fmax(la, lb) + 0.05) / (std::fmin(la, lb) + 0.05);
+}
+
+// The layout's colour darkened, its hue kept, until it is legible on the
+// face colour (WCAG AA, 4.5:1): the desktop's pure red, magenta and silver
+// are too light on a page.
+Colour legible(Colour colour)
+{
+    Colour shade = colour;
+    for (int scale = 255; scale > 0 && contrast(shade, faceColour) < 4.5; --scale) {
+        const auto scaled = [colour, scale](int shift) {
+            return static_cast<Colour>((((colour >> shift) & 0xFF) * static_cast<Colour>(scale) / 255)
+                                       << shift);
+        };
+        shade = scaled(0) | scaled(8) | scaled(16);
+    }
+    return shade;
+}
+
+std::string cssColour(Colour colour)
+{
+    char css[8];
+    std::snprintf(css, sizeof css, "#%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF,
+                  (colour >> 16) & 0xFF);
+    return css;
+}
+
+void setProperty(dom::val& element, const char* name, const std::string& value)
+{
+    element["style"].call<void>("setProperty", std::string(name), value);
+}
+
+std::string pixels(int value)
+{
+    return std::to_string(value) + "px";
+}
+
+bool isKey(const dom::val& event, const char* key)
+{
+    return event["key"].as<std::string>() == key;
+}
+
+}  // namespace
+
+PageWindow::PageWindow(const TickClock& clock)
+    : form_element_(dom::byId("window")), explanationLine_(dom::byId("explanation")),
+      computeButton_(dom::createElement("button")), gate_(clock, *this),
+      retry_([this] { gate_.deliverPending(); }), form_(*this)
+{
+    dom::document().set("title", std::string(windowTitle));
+    dom::byId("title").set("textContent", std::string(windowTitle));
+    createControls();
+    dom::listen(form_element_,
+                {"keydown", "beforeinput", "input", "focusin", "focusout", "mousedown", "touchstart", "click",
+                 "submit"},
+                *this);
+}
+
+void PageWindow::createControls()
+{
+    for (const LayoutControl& row : windowLayout()) {
+        if (row.kind != ControlKind::timer) {
+            adopt(row, createElement(row));
+        }
+    }
+    dom::val group = element(ControlId::ruleGroup);
+    for (const ControlId id : readingOrder) {
+        const LayoutControl& row = layoutControl(id);
+        dom::val& parent = row.parent == ControlParent::ruleGroup ? group : form_element_;
+        parent.call<void>("appendChild", element(id));
+        if (id == ControlId::durationUnit) {
+            // Enter for a keypad without one (a phone's), shown by the
+            // stylesheet on a touch screen under rules 2 and 3.
+            computeButton_.set("type", std::string("button"));
+            computeButton_.set("id", std::string("compute"));
+            computeButton_.set("textContent", std::string("计算"));
+            form_element_.call<void>("appendChild", computeButton_);
+        }
+    }
+    element(ruleButtonId(CalcRule::fromBothDates)).set("checked", true);  // as laid out: rule 1
+
+    durationBox_ = std::make_unique<EntryBox>(element(ControlId::durationBox));
+    intervalBox_ = std::make_unique<EntryBox>(element(ControlId::intervalBox));
+    startDateBox_ = std::make_unique<DateBox>(element(ControlId::startDateBox), gate_);
+    endDateBox_ = std::make_unique<DateBox>(element(ControlId::endDateBox), gate_);
+    const LayoutControl& banner = layoutControl(ControlId::bannerLabel);
+    banner_ = std::make_unique<Banner>(element(ControlId::bannerLabel), banner.left, banner.width);
+    for (const CalcRule rule : rules) {
+        setExplanation(ruleButtonId(rule), ruleExplanation(rule));
+        element(ruleLabelId(rule)).set("title", dom::toJs(ruleExplanation(rule)));
+    }
+}
+
+dom::val PageWindow::createElement(const LayoutControl& row)
+{
+    dom::val made = dom::val::undefined();
+    switch (row.kind) {
+    case ControlKind::label:
+        if (ruleOfLabel(row.id)) {
+            // A label names nothing here (its button has its own name) but
+            // takes the button's place in the accessibility tree.
+            made = dom::createElement("label");
+            made.set("htmlFor", std::string(layoutControl(ruleButtonId(*ruleOfLabel(row.id))).layoutName));
+        } else {
+            made = dom::createElement(row.id == ControlId::bannerLabel ? "p" : "span");
+        }
+        made.set("textContent", std::string(row.text));
+        break;
+    case ControlKind::groupBox: {
+        made = dom::createElement("fieldset");
+        dom::val legend = dom::createElement("legend");
+        legend.set("textContent", std::string(row.text));
+        made.call<void>("appendChild", legend);
+        break;
+    }
+    case ControlKind::entryBox:
+        made = dom::createElement("input");
+        made.set("type", std::string("text"));
+        made.set("inputMode", std::string("numeric"));
+        made.set("autocomplete", std::string("off"));
+        made.set("spellcheck", false);
+        break;
+    case ControlKind::dateBox:
+        made = dom::createElement("input");
+        made.set("type", std::string("date"));
+        break;
+    case ControlKind::ruleButton:
+        made = dom::createElement("input");
+        made.set("type", std::string("radio"));
+        made.set("name", std::string("rule"));
+        break;
+    case ControlKind::timer:
+        break;
+    }
+    made.set("id", std::string(row.layoutName));
+    made["classList"].call<void>("add", std::string("control"));
+    if (*row.accessibleName != '\0') {
+        made.call<void>("setAttribute", std::string("aria-label"), std::string(row.accessibleName));
+    }
+    // Where the wide layout puts it, in layout pixels relative to its
+    // parent; an earlier control of the layout lies above a later one.
+    setProperty(made, "--left", pixels(row.left));
+    setProperty(made, "--top", pixels(row.top));
+    setProperty(made, "--width", pixels(row.width));
+    setProperty(made, "--height", pixels(row.height));
+    setProperty(made, "--stack", std::to_string(layoutControlCount - indexOf(row.id)));
+    setProperty(made, "--font-size", row.fontHeight != 0 ? pixels(row.fontHeight) : defaultFontSize);
+    if (row.kind != ControlKind::dateBox) {
+        setProperty(made, "--colour", cssColour(legible(row.textColour)));
+    }
+    return made;
+}
+
+void PageWindow::adopt(const LayoutControl& row, dom::val element)
+{
+    elements_[indexOf(row.id)] = std::move(element);
+}
+
+dom::val& PageWindow::element(ControlId id)
+{
+    return elements_[indexOf(id)];
+}
+
+dom::val& PageWindow::ruleButton(CalcRule rule)
+{
+    return element(ruleButtonId(rule));
+}
+
+std::int32_t PageWindow::width() const
+{
+    return form_element_["offsetWidth"].as<std::int32_t>();
+}
+
+std::optional<ControlId> PageWindow::controlOf(const dom::val& target) const
+{
+    // A date box's inner fields report the box itself as their target.
+    if (!target.instanceof (dom::val::global("HTMLElement"))) {
+        return std::nullopt;
+    }
+    const std::string id = target["id"].as<std::string>();
+    for (const LayoutControl& row : windowLayout()) {
+        if (id == row.layoutName) {
+            return row.id;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CalcRule> PageWindow::ruleOfLabel(ControlId id) const
+{
+    for (const CalcRule rule : rules) {
+        if (ruleLabelId(rule) == id) {
+            return rule;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CalcRule> PageWindow::ruleOfButton(ControlId id) const
+{
+    for (const CalcRule rule : rules) {
+        if (ruleButtonId(rule) == id) {
+            return rule;
+        }
+    }
+    return std::nullopt;
+}
+
+bool PageWindow::isDateBox(ControlId id) const
+{
+    return id == ControlId::startDateBox || id == ControlId::endDateBox;
+}
+
+void PageWindow::start(std::uint32_t milliseconds)
+{
+    retry_.start(static_cast<int>(milliseconds));
+}
+
+void PageWindow::bindEvents(ProgramState& program)
+{
+    CalculatorForm& calculator = form_;
+    onRuleChosen_ = [&calculator](CalcRule rule) { selectRule(calculator, rule); };
+    onCompute_ = [&calculator] { onDurationKeyDown(calculator, enterKeyCode, 0); };
+    durationBox_->onTextChanged = [&calculator] { onDurationTextChanged(calculator); };
+    durationBox_->onKeyDown = [&calculator](std::int32_t keyCode, std::int32_t shiftState) {
+        onDurationKeyDown(calculator, keyCode, shiftState);
+    };
+    startDateBox_->onDateChanged = [this, &calculator] {
+        onStartDateChanged(calculator);
+        explain();
+    };
+    endDateBox_->onDateChanged = [this, &calculator] {
+        onEndDateChanged(calculator);
+        explain();
+    };
+    dom::every(bannerPeriod, [&calculator, &program] { onBannerTick(calculator, program); });
+}
+
+void PageWindow::show()
+{
+    explain();
+    form_element_.call<void>("removeAttribute", std::string("aria-busy"));
+    element(ruleButtonId(CalcRule::fromEndAndDuration)).call<void>("focus");
+}
+
+void PageWindow::handleEvent(const std::string& type, dom::val& event)
+{
+    if (type == "submit") {
+        event.call<void>("preventDefault");  // the form computes, it never leaves the page
+        return;
+    }
+    const dom::val target = event["target"];
+    if (type == "click" && target.strictlyEquals(computeButton_)) {
+        if (onCompute_) {
+            onCompute_();
+        }
+        explain();
+        return;
+    }
+    if (type == "mousedown" && target.strictlyEquals(computeButton_)) {
+        gate_.deliverHeldChange();
+        event.call<void>("preventDefault");  // the focus, and a phone's keyboard, stay in the duration box
+        return;
+    }
+    const std::optional<ControlId> id = controlOf(target);
+    if (!id) {
+        return;
+    }
+    // A change held back by the date gate is reported before any later user
+    // action is handled, so that action works on the dates as the user left
+    // them; further edits in a date box are not a later action.
+    const bool userAction = type == "keydown" || type == "beforeinput" || type == "mousedown" ||
+                            type == "touchstart" || type == "focusout";
+    if (userAction && !isDateBox(*id)) {
+        gate_.deliverHeldChange();
+    }
+    handleControlEvent(type, *id, event);
+    explain();
+}
+
+void PageWindow::handleControlEvent(const std::string& type, ControlId id, dom::val& event)
+{
+    if (type == "keydown") {
+        if (!routeKey(id, event) && id == ControlId::durationBox) {
+            durationBox_->onKeyDownEvent(event);
+        }
+    } else if (type == "beforeinput") {
+        if (id == ControlId::durationBox) {
+            durationBox_->onBeforeInput(event);
+        } else if (id == ControlId::intervalBox) {
+            intervalBox_->onBeforeInput(event);
+        }
+    } else if (type == "input") {
+        if (id == ControlId::durationBox) {
+            durationBox_->onInput();
+        } else if (id == ControlId::startDateBox) {
+            startDateBox_->onInput();
+        } else if (id == ControlId::endDateBox) {
+            endDateBox_->onInput();
+        }
+    } else if (type == "focusout") {
+        if (id == ControlId::durationBox) {
+            durationBox_->onFocusOut();
+        } else if (id == ControlId::startDateBox) {
+            startDateBox_->onFocusOut();
+        } else if (id == ControlId::endDateBox) {
+            endDateBox_->onFocusOut();
+        }
+    } else if (type == "focusin") {
+        showExplanationOf(element(id));
+    } else if (type == "mousedown" && ruleOfLabel(id)) {
+        // A press on a rule's label chooses the rule and leaves the focus
+        // where it was; the second press of a double click is no press.
+        event.call<void>("preventDefault");
+        if (event["button"].as<int>() == 0 && event["detail"].as<int>() % 2 == 1 && onRuleChosen_) {
+            onRuleChosen_(*ruleOfLabel(id));
+        }
+    } else if (type == "click" && ruleOfLabel(id)) {
+        event.call<void>("preventDefault");  // the press has chosen already
+    } else if (type == "click" && ruleOfButton(id) && onRuleChosen_) {
+        onRuleChosen_(*ruleOfButton(id));
+    }
+}
+
+// Tab and Shift+Tab walk the window's cycle, and leave the form at either
+// end as in any page; the arrow keys on a rule button walk the rules.
+bool PageWindow::routeKey(ControlId id, dom::val& event)
+{
+    const bool modified =
+        event["ctrlKey"].as<bool>() || event["altKey"].as<bool>() || event["metaKey"].as<bool>();
+    const auto& cycle = focusCycle();
+    if (isKey(event, "Tab") && !modified) {
+        for (std::size_t i = 0; i < cycle.size(); ++i) {
+            if (cycle[i] == id) {
+                moveFocus(i, !event["shiftKey"].as<bool>(), event);
+                return true;
+            }
+        }
+        return false;
+    }
+    const std::optional<CalcRule> rule = ruleOfButton(id);
+    const bool forward = isKey(event, "ArrowDown") || isKey(event, "ArrowRight");
+    if (!rule || !(forward || isKey(event, "ArrowUp") || isKey(event, "ArrowLeft"))) {
+        return false;
+    }
+    event.call<void>("preventDefault");
+    if (!event["altKey"].as<bool>()) {
+        stepRule(*rule, forward);
+    }
+    return true;
+}
+
+void PageWindow::moveFocus(std::size_t from, bool forward, dom::val& event)
+{
+    const auto& cycle = focusCycle();
+    if ((forward && from + 1 == cycle.size()) || (!forward && from == 0)) {
+        // Out of the form: the browser moves on from the form's own first
+        // or last stop (the date box first, the rule group last).
+        dom::val edge =
+            forward ? element(ruleButtonId(CalcRule::fromBothDates)) : element(ControlId::startDateBox);
+        for (const CalcRule rule : rules) {
+            if (forward && ruleButton(rule)["checked"].as<bool>()) {
+                edge = ruleButton(rule);
+            }
+        }
+        edge.call<void>("focus");
+        return;
+    }
+    event.call<void>("preventDefault");
+    const std::size_t next = cyclicNeighbour(from, cycle.size(), forward, [this, &cycle](std::size_t at) {
+        return dom::isVisible(element(cycle[at]));
+    });
+    if (next < cycle.size()) {
+        element(cycle[next]).call<void>("focus");
+    }
+}
+
+void PageWindow::stepRule(CalcRule from, bool forward)
+{
+    std::size_t index = 0;
+    while (ruleOrder[index] != from) {
+        ++index;
+    }
+    const std::size_t next = cyclicNeighbour(index, std::size(ruleOrder), forward, [this](std::size_t at) {
+        return dom::isVisible(ruleButton(ruleOrder[at]));
+    });
+    if (next >= std::size(ruleOrder)) {
+        return;
+    }
+    const CalcRule chosen = ruleOrder[next];
+    for (const CalcRule rule : rules) {
+        ruleButton(rule).set("checked", rule == chosen);
+    }
+    if (onRuleChosen_) {
+        onRuleChosen_(chosen);  // the chosen button's click
+    }
+    ruleButton(chosen).call<void>("focus");
+}
+
+// The same explanations as the desktop tooltips: the controls' accessible
+// descriptions, tooltips for a mouse, and on a touch screen the line under
+// the form for the control that has the focus.
+void PageWindow::explain()
+{
+    const DateValue start = startDateBox_->shownDay();
+    const DateValue end = endDateBox_->shownDay();
+    setExplanation(ControlId::startDateBox, dateExplanation(start));
+    setExplanation(ControlId::endDateBox, dateExplanation(end));
+    setExplanation(ControlId::durationBox, durationExplanation(start, end, durationBox_->text()));
+    setExplanation(ControlId::intervalBox, intervalExplanation(start, end, intervalBox_->text()));
+    showExplanationOf(dom::document()["activeElement"]);
+}
+
+void PageWindow::setExplanation(ControlId id, const Text& text)
+{
+    std::string shown = fromGbk(text);
+    std::string& current = explanations_[indexOf(id)];
+    if (shown == current) {
+        return;
+    }
+    current = std::move(shown);
+    dom::val& control = element(id);
+    control.call<void>("setAttribute", std::string("aria-description"), current);
+    control.set("title", current);
+}
+
+void PageWindow::showExplanationOf(const dom::val& target)
+{
+    const std::optional<ControlId> id = controlOf(target);
+    const std::string text = id ? explanations_[indexOf(*id)] : std::string();
+    if (explanationLine_["textContent"].as<std::string>() != text) {
+        explanationLine_.set("textContent", text);
+    }
+}
+
+}  // namespace quendal

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "banner.h"
+#include "date_box.h"
+#include "date_change_gate.h"
+#include "dom.h"
+#include "entry_box.h"
+#include "page_form.h"
+#include "window_layout.h"
+
+namespace quendal {
+
+struct ProgramState;
+
+// The page's <form> as the program's window: its controls made from the
+// layout table inside it, the window's keys, the date gate on the browser's
+// timers and the explanations. It holds no calculator logic; bindEvents
+// connects the controls' events to the calculator's handlers through a
+// PageForm.
+class PageWindow final : public dom::EventSink, private RetryTimer {
+public:
+    explicit PageWindow(const TickClock& clock);
+
+    // Connects every control event to its handler and starts the banner;
+    // nothing reaches the program before this.
+    void bindEvents(ProgramState& program);
+    CalculatorForm& form() { return form_; }
+
+    // Marks the form ready, with the focus on the first control of the
+    // cycle.
+    void show();
+
+    EntryBox& durationBox() { return *durationBox_; }
+    EntryBox& intervalBox() { return *intervalBox_; }
+    DateBox& startDateBox() { return *startDateBox_; }
+    DateBox& endDateBox() { return *endDateBox_; }
+    dom::val& ruleButton(CalcRule rule);
+    Banner& banner() { return *banner_; }
+    // The form's width in CSS pixels: where a banner message starts again.
+    std::int32_t width() const;
+
+    void handleEvent(const std::string& type, dom::val& event) override;
+
+private:
+    void start(std::uint32_t milliseconds) override;  // the gate's retry
+
+    void createControls();
+    dom::val createElement(const LayoutControl& row);
+    void adopt(const LayoutControl& row, dom::val element);
+    dom::val& element(ControlId id);
+    std::optional<ControlId> controlOf(const dom::val& target) const;
+    std::optional<CalcRule> ruleOfLabel(ControlId id) const;
+    std::optional<CalcRule> ruleOfButton(ControlId id) const;
+    bool isDateBox(ControlId id) const;
+
+    void handleControlEvent(const std::string& type, ControlId id, dom::val& event);
+    bool routeKey(ControlId id, dom::val& event);
+    void moveFocus(std::size_t from, bool forward, dom::val& event);
+    void stepRule(CalcRule from, bool forward);
+    void explain();
+    void showExplanationOf(const dom::val& target);
+    void setExplanation(ControlId id, const Text& text);
+
+    dom::val form_element_;
+    dom::val explanationLine_;
+    dom::val computeButton_;
+    std::vector<dom::val> elements_ = std::vector<dom::val>(layoutControlCount, dom::val::undefined());
+    std::array<std::string, layoutControlCount> explanations_;
+    DateChangeGate gate_;
+    dom::Timeout retry_;
+    std::unique_ptr<EntryBox> durationBox_;
+    std::unique_ptr<EntryBox> intervalBox_;
+    std::unique_ptr<DateBox> startDateBox_;
+    std::unique_ptr<DateBox> endDateBox_;
+    std::unique_ptr<Banner> banner_;
+    PageForm form_;
+    std::function<void(CalcRule)> onRuleChosen_;
+    std::function<void()> onCompute_;
+};
+
+}  // namespace quendal
