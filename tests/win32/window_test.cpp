@@ -504,21 +504,27 @@ TEST_F(WindowTest, ChineseTextRoundTripsAsTheSameGbkBytes)
     EXPECT_EQ(window().form().intervalText(), written);
 }
 
-// The colours as drawn: pixels of exactly the layout's colours.
-int pixelsOf(HWND control, COLORREF colour)
+// The colours as drawn: how many pixels of the control have each colour,
+// in its top rows only if given (device pixels).
+std::map<COLORREF, int> drawnColours(HWND control, int rows = 0)
 {
     RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
     RECT frame;
     GetWindowRect(control, &frame);
     HDC dc = GetWindowDC(control);
-    int count = 0;
-    for (int y = 0; y < frame.bottom - frame.top; ++y) {
+    std::map<COLORREF, int> counts;
+    for (int y = 0; y < (rows ? rows : frame.bottom - frame.top); ++y) {
         for (int x = 0; x < frame.right - frame.left; ++x) {
-            count += GetPixel(dc, x, y) == colour ? 1 : 0;
+            ++counts[GetPixel(dc, x, y)];
         }
     }
     ReleaseDC(control, dc);
-    return count;
+    return counts;
+}
+
+int pixelsOf(HWND control, COLORREF colour)
+{
+    return drawnColours(control)[colour];
 }
 
 constexpr COLORREF red = RGB(255, 0, 0);
@@ -531,30 +537,45 @@ struct DrawnColour {
     const char* name;
     ControlId id;
     COLORREF colour;
-    COLORREF absent;
+    int rows = 0;  // only the top rows, in layout pixels, if given
 };
 
 class DrawnColourTest : public StartedWindow, public ::testing::WithParamInterface<DrawnColour> {};
 
+// Each text in its colour and in no other colour of the layout. Smoothed
+// black text on the light face has greys, silver among them.
 TEST_P(DrawnColourTest, TextIsDrawnInItsColour)
 {
-    const HWND drawn = control(GetParam().id);
-    EXPECT_GT(pixelsOf(drawn, GetParam().colour), 0);
-    EXPECT_EQ(pixelsOf(drawn, GetParam().absent), 0);
+    if (GetParam().id == ControlId::bannerLabel) {
+        process(250);  // message 1 in it
+        window().form().setBannerLeft(20);
+    }
+    std::map<COLORREF, int> drawn =
+        drawnColours(control(GetParam().id), window().scale().toDevice(GetParam().rows));
+    EXPECT_GT(drawn[GetParam().colour], 0);
+    for (const COLORREF other : {red, blue, magenta, silver, black}) {
+        if (other != GetParam().colour && !(GetParam().colour == black && other == silver)) {
+            EXPECT_EQ(drawn[other], 0) << std::hex << other;
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, DrawnColourTest,
-    ::testing::Values(DrawnColour{"durationDigits", ControlId::durationBox, red, silver},
-                      DrawnColour{"intervalDigits", ControlId::intervalBox, silver, red},
-                      DrawnColour{"durationCaption", ControlId::durationCaption, red, black},
-                      DrawnColour{"durationUnit", ControlId::durationUnit, red, black},
-                      DrawnColour{"intervalCaption", ControlId::intervalCaption, black, red},
-                      DrawnColour{"startCaption", ControlId::startDateCaption, black, red},
-                      DrawnColour{"rule1Label", ControlId::rule1Label, red, blue},
-                      DrawnColour{"rule2Label", ControlId::rule2Label, blue, red},
-                      DrawnColour{"rule3Label", ControlId::rule3Label, magenta, blue}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Window, DrawnColourTest,
+                         ::testing::Values(DrawnColour{"durationDigits", ControlId::durationBox, red},
+                                           DrawnColour{"intervalDigits", ControlId::intervalBox, silver},
+                                           DrawnColour{"startCaption", ControlId::startDateCaption, black},
+                                           DrawnColour{"endCaption", ControlId::endDateCaption, black},
+                                           DrawnColour{"durationCaption", ControlId::durationCaption, red},
+                                           DrawnColour{"durationUnit", ControlId::durationUnit, red},
+                                           DrawnColour{"intervalCaption", ControlId::intervalCaption, black},
+                                           DrawnColour{"intervalUnit", ControlId::intervalUnit, black},
+                                           DrawnColour{"groupTitle", ControlId::ruleGroup, black,
+                                                       18},  // above its rules
+                                           DrawnColour{"rule1Label", ControlId::rule1Label, red},
+                                           DrawnColour{"rule2Label", ControlId::rule2Label, blue},
+                                           DrawnColour{"rule3Label", ControlId::rule3Label, magenta},
+                                           DrawnColour{"banner", ControlId::bannerLabel, black}),
+                         RowName());
 
 // The duration box's background: the face colour under rule 1, white
 // while the user types the duration, around and behind the text.
@@ -623,6 +644,27 @@ TEST_F(DarkFaceWindow, KeepsALightFace)
     EXPECT_GT(pixelsOf(ruleGroup(), black), 0);  // its title, not in the theme's white
     chooseRule(2);
     EXPECT_EQ(pixelsOf(duration(), darkFace), 0);
+}
+
+// Typed digits are not lost and Space does not choose rule 3 again after
+// the user looked at another window.
+TEST_F(WindowTest, FocusComesBackToTheControlThatHadItBeforeDeactivation)
+{
+    chooseRule(2);
+    type("12");
+    ASSERT_EQ(GetFocus(), duration());
+    const HWND other = CreateWindowExW(0, WC_STATICW, L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                                       0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(other);
+    process();
+    ASSERT_EQ(GetActiveWindow(), other);
+    SetForegroundWindow(window().handle());
+    process();
+    DestroyWindow(other);
+    ASSERT_EQ(GetActiveWindow(), window().handle());
+    EXPECT_EQ(GetFocus(), duration());
+    type("3");
+    EXPECT_EQ(textOf(duration()), L"123");
 }
 
 TEST_F(WindowTest, EscapeWithTheCalendarOpenClosesOnlyTheCalendar)
