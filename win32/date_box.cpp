@@ -100,6 +100,14 @@ void DateBox::setBold(bool bold)
     applyFont(description);
 }
 
+void DateBox::setFonts(const std::optional<LOGFONTW>& ownFont, const LOGFONTW& defaultFont)
+{
+    const bool bold = ownFont_ && ownFont_->lfWeight == FW_BOLD;
+    ownFont_ = ownFont;
+    defaultFont_ = defaultFont;
+    setBold(bold);
+}
+
 void DateBox::applyFont(const LOGFONTW& description)
 {
     Font next(CreateFontIndirectW(&description));

@@ -29,6 +29,8 @@ public:
     DateValue shownDay() const;
     void setValue(DateValue value);
     void setBold(bool bold);
+    // The fonts at another DPI; bold stays bold.
+    void setFonts(const std::optional<LOGFONTW>& ownFont, const LOGFONTW& defaultFont);
     // Its drop-down calendar while open, else null.
     HWND openCalendar() const;
     bool calendarOpen() const { return openCalendar() != nullptr; }

@@ -1,7 +1,5 @@
 #include "label.h"
 
-#include <string>
-
 #include "face_colour.h"
 #include "key_codes.h"
 
@@ -36,14 +34,16 @@ void Label::paint()
     RECT area;
     GetClientRect(handle(), &area);
     FillRect(dc, &area, faceBrush(dc));
-    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(handle())) + 1, L'\0');
-    caption.resize(
-        static_cast<std::size_t>(GetWindowTextW(handle(), caption.data(), static_cast<int>(caption.size()))));
+    // Into the buffer of the last paint: the banner's label paints on every
+    // tick while it comes into sight, and allocates nothing then.
+    caption_.resize(static_cast<std::size_t>(GetWindowTextLengthW(handle())) + 1);
+    caption_.resize(static_cast<std::size_t>(
+        GetWindowTextW(handle(), caption_.data(), static_cast<int>(caption_.size()))));
     const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(handle(), WM_GETFONT, 0, 0));
     const HGDIOBJ previous = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
     SetTextColor(dc, textColour_);
     SetBkMode(dc, TRANSPARENT);
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
+    DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, previous);
     EndPaint(handle(), &paint);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "control.h"
 
@@ -25,6 +26,7 @@ private:
     void paint();
 
     COLORREF textColour_;
+    std::wstring caption_;  // read anew at each paint
 };
 
 }  // namespace quendal

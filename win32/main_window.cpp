@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "banner.h"
 #include "date_box.h"
 #include "duration_entry.h"
 #include "entry_box.h"
@@ -81,15 +82,14 @@ bool isUserAction(UINT message)
 
 }  // namespace
 
-MainWindow::MainWindow(const TickClock& clock) : scale_(DpiScale::ofSystem())
+MainWindow::MainWindow(const TickClock& clock) : systemScale_(DpiScale::ofSystem()), scale_(systemScale_)
 {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_DATE_CLASSES};
     InitCommonControlsEx(&classes);
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    defaultFontDescription_ = metrics.lfMessageFont;
-    defaultFont_.reset(CreateFontIndirectW(&defaultFontDescription_));
+    systemMessageFont_ = metrics.lfMessageFont;
 
     createWindow();
     try {
@@ -143,22 +143,24 @@ MainWindow::~MainWindow()
 void MainWindow::createWindow()
 {
     registerWindowClass(&MainWindow::windowProc);
+    const HWND created = CreateWindowExW(
+        0, windowClassName, L"Quendal1.0-By:Qorv kelm31",
+        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0,
+        scale_.toDevice(outerWidth), scale_.toDevice(outerHeight), nullptr, nullptr, instance(), this);
+    if (!created) {
+        failToCreate("main window");
+    }
+    // Only the window knows the DPI of the monitor it is on. The size asked
+    // for at creation was also capped to the screen before this object
+    // could answer WM_GETMINMAXINFO; on a small screen it takes its layout
+    // size only now.
+    scale_ = scaleOfWindow(created);
     const int width = scale_.toDevice(outerWidth);
     const int height = scale_.toDevice(outerHeight);
     // Truncating division: on a screen smaller than the window the frame
     // starts left of or above the screen.
     const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    const HWND created =
-        CreateWindowExW(0, windowClassName, L"Quendal1.0-By:Qorv kelm31",
-                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, left, top,
-                        width, height, nullptr, nullptr, instance(), this);
-    if (!created) {
-        failToCreate("main window");
-    }
-    // The size asked for at creation was capped to the screen before this
-    // object could answer WM_GETMINMAXINFO; on a small screen it takes its
-    // layout size only now.
     SetWindowPos(created, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -184,32 +186,78 @@ void MainWindow::createControls()
         }
     }
     ruleButton(CalcRule::fromBothDates).setChecked(true);  // as laid out: rule 1
+    applyFonts();
 }
 
 HWND MainWindow::createControl(const LayoutRow& row, HWND parent)
 {
     const std::wstring text = widen(row.text);
-    const HWND created =
-        CreateWindowExW(row.extendedStyle, row.className, text.c_str(),
-                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | row.style, scale_.toDevice(row.left),
-                        scale_.toDevice(row.top), scale_.toDevice(row.width), scale_.toDevice(row.height),
-                        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance(), nullptr);
+    const PixelRect place = scale_.toDevice(placeOf(row));
+    const HWND created = CreateWindowExW(
+        row.extendedStyle, row.className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | row.style,
+        place.left, place.top, place.width, place.height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance(), nullptr);
     if (!created) {
         failToCreate(row.text);
     }
     SetWindowPos(created, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(row)), FALSE);
     return created;
 }
 
-HFONT MainWindow::fontFor(const LayoutRow& row)
+PixelRect MainWindow::placeOf(const LayoutRow& row) const
 {
-    if (row.fontHeight == 0 || row.kind == ControlKind::dateBox) {
-        return defaultFont_.get();  // a date box makes its own font
+    if (row.id == ControlId::bannerLabel && banner_) {
+        return banner_->rect();
     }
-    const LOGFONTW description = storedFontDescription(-scale_.toDevice(row.fontHeight), FW_NORMAL, L"");
-    storedFonts_.emplace_back(CreateFontIndirectW(&description));
-    return storedFonts_.back().get();
+    return {row.left, row.top, row.width, row.height};
+}
+
+void MainWindow::placeControls()
+{
+    for (const LayoutRow& row : controlLayout()) {
+        const PixelRect place = scale_.toDevice(placeOf(row));
+        SetWindowPos(control(row.id), nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+LOGFONTW MainWindow::defaultFontDescription() const
+{
+    LOGFONTW description = systemMessageFont_;
+    description.lfHeight = systemScale_.toDpi(systemMessageFont_.lfHeight, scale_);
+    return description;
+}
+
+std::optional<LOGFONTW> MainWindow::storedFontOf(const LayoutRow& row) const
+{
+    if (row.fontHeight == 0) {
+        return std::nullopt;
+    }
+    return storedFontDescription(-scale_.toDevice(row.fontHeight), FW_NORMAL, L"");
+}
+
+void MainWindow::applyFonts()
+{
+    const LOGFONTW defaultDescription = defaultFontDescription();
+    Font defaultFont(CreateFontIndirectW(&defaultDescription));
+    std::vector<Font> storedFonts;
+    for (const LayoutRow& row : controlLayout()) {
+        const std::optional<LOGFONTW> stored = storedFontOf(row);
+        if (row.kind == ControlKind::dateBox) {
+            (row.id == ControlId::startDateBox ? startDateBox_ : endDateBox_)
+                ->setFonts(stored, defaultDescription);
+            continue;
+        }
+        HFONT font = defaultFont.get();
+        if (stored) {
+            storedFonts.emplace_back(CreateFontIndirectW(&*stored));
+            font = storedFonts.back().get();
+        }
+        SendMessageW(control(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    // The fonts in use until now are deleted only once replaced.
+    defaultFont_ = std::move(defaultFont);
+    storedFonts_ = std::move(storedFonts);
 }
 
 void MainWindow::attach(const LayoutRow& row, HWND handle)
@@ -220,7 +268,7 @@ void MainWindow::attach(const LayoutRow& row, HWND handle)
         auto label = std::make_unique<Label>(handle, row.textColour);
         labels_[row.id] = label.get();
         if (row.id == ControlId::bannerLabel) {
-            bannerLabel_ = label.get();
+            banner_ = std::make_unique<Banner>(handle, placeOf(row), scale_);
         }
         control = std::move(label);
         break;
@@ -235,11 +283,7 @@ void MainWindow::attach(const LayoutRow& row, HWND handle)
         break;
     }
     case ControlKind::dateBox: {
-        std::optional<LOGFONTW> ownFont;
-        if (row.fontHeight != 0) {
-            ownFont = storedFontDescription(-scale_.toDevice(row.fontHeight), FW_NORMAL, L"");
-        }
-        auto box = std::make_unique<DateBox>(handle, *gate_, ownFont, defaultFontDescription_);
+        auto box = std::make_unique<DateBox>(handle, *gate_, storedFontOf(row), defaultFontDescription());
         (row.id == ControlId::startDateBox ? startDateBox_ : endDateBox_) = box.get();
         control = std::move(box);
         break;
@@ -254,16 +298,13 @@ void MainWindow::attach(const LayoutRow& row, HWND handle)
         return;
     }
     controls_[handle] = std::move(control);
+    handles_[row.id] = handle;
 }
 
 HWND MainWindow::control(ControlId id) const
 {
-    for (const auto& [handle, control] : controls_) {
-        if (GetDlgCtrlID(handle) == static_cast<int>(id)) {
-            return handle;
-        }
-    }
-    return nullptr;
+    const auto found = handles_.find(id);
+    return found != handles_.end() ? found->second : nullptr;
 }
 
 Control* MainWindow::controlFrom(HWND handle) const
@@ -436,6 +477,9 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         onActivate(wParam);
         return 0;
+    case WM_DPICHANGED:
+        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_SETFOCUS:
         if (lastFocus_) {
             SetFocus(lastFocus_);
@@ -500,6 +544,18 @@ void MainWindow::onActivate(WPARAM wParam)
     if (lastFocus_ && IsWindow(lastFocus_)) {
         SetFocus(lastFocus_);
     }
+}
+
+// The window moved to a monitor of another DPI (or that monitor's scale
+// changed): everything again from the layout, in the rectangle the system
+// suggests.
+void MainWindow::onDpiChanged(int dpi, const RECT& suggested)
+{
+    scale_ = DpiScale(dpi);
+    applyFonts();
+    placeControls();
+    SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::onDestroy()

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "calculator_form.h"
@@ -15,6 +16,7 @@
 
 namespace quendal {
 
+class Banner;
 class Control;
 class DateBox;
 class EntryBox;
@@ -27,7 +29,8 @@ class WindowTimer;
 struct ProgramState;
 
 // The program's one window: the controls of the layout table at fixed
-// places, scaled to the system's DPI. It holds no calculator logic;
+// places, scaled to the DPI of the monitor it is on (and again whenever
+// that changes). It holds no calculator logic;
 // bindEvents connects the controls' events to the calculator's handlers
 // through a NativeForm.
 class MainWindow final {
@@ -70,7 +73,7 @@ public:
     DateBox& endDateBox() const { return *endDateBox_; }
     RuleButton& ruleButton(CalcRule rule) const;
     Label& ruleLabel(CalcRule rule) const;
-    Label& bannerLabel() const { return *bannerLabel_; }
+    Banner& banner() const { return *banner_; }
     HWND tooltip() const;
 
 private:
@@ -83,7 +86,14 @@ private:
     void createControls();
     HWND createControl(const LayoutRow& row, HWND parent);
     void attach(const LayoutRow& row, HWND handle);
-    HFONT fontFor(const LayoutRow& row);
+    // The control's rectangle in layout pixels: as laid out, the banner's
+    // as the banner moved it.
+    PixelRect placeOf(const LayoutRow& row) const;
+    void placeControls();
+    // Every control's font at the window's DPI.
+    void applyFonts();
+    LOGFONTW defaultFontDescription() const;
+    std::optional<LOGFONTW> storedFontOf(const LayoutRow& row) const;
     Control* controlFrom(HWND handle) const;
     bool isInDateBox(HWND handle) const;
     void unbindEvents();
@@ -95,24 +105,27 @@ private:
     void onGetMinMaxInfo(MINMAXINFO& limits) const;
     void onTimer(UINT_PTR id);
     void onActivate(WPARAM wParam);
+    void onDpiChanged(int dpi, const RECT& suggested);
     void onDestroy();
 
+    DpiScale systemScale_;
     DpiScale scale_;
     HWND handle_ = nullptr;
-    LOGFONTW defaultFontDescription_{};
+    LOGFONTW systemMessageFont_{};  // at the system's DPI
     Font defaultFont_;
     std::vector<Font> storedFonts_;
     std::unique_ptr<WindowTimer> bannerTimer_;
     std::unique_ptr<WindowTimer> retryTimer_;
     std::unique_ptr<DateChangeGate> gate_;
     std::map<HWND, std::unique_ptr<Control>> controls_;
+    std::map<ControlId, HWND> handles_;
     EntryBox* durationBox_ = nullptr;
     EntryBox* intervalBox_ = nullptr;
     DateBox* startDateBox_ = nullptr;
     DateBox* endDateBox_ = nullptr;
     std::map<ControlId, RuleButton*> ruleButtons_;
     std::map<ControlId, Label*> labels_;
-    Label* bannerLabel_ = nullptr;
+    std::unique_ptr<Banner> banner_;
     std::unique_ptr<KeyboardRouter> router_;
     std::unique_ptr<NativeForm> form_;
     std::unique_ptr<ExplanationTips> tips_;

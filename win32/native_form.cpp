@@ -1,11 +1,10 @@
 #include "native_form.h"
 
+#include "banner.h"
 #include "date_box.h"
 #include "entry_box.h"
-#include "label.h"
 #include "main_window.h"
 #include "rule_button.h"
-#include "wide_text.h"
 
 namespace quendal {
 
@@ -98,44 +97,27 @@ void NativeForm::setRuleChecked(CalcRule rule, bool checked)
 
 void NativeForm::setBannerCaption(const Text& caption)
 {
-    if (caption != bannerCaption_) {
-        bannerCaption_ = caption;
-        SetWindowTextW(window_.bannerLabel().handle(), toWide(caption).c_str());
-    }
-}
-
-// The banner's rectangle in the window's client coordinates, device pixels.
-RECT NativeForm::bannerRect() const
-{
-    RECT rect;
-    GetWindowRect(window_.bannerLabel().handle(), &rect);
-    MapWindowPoints(nullptr, window_.handle(), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
+    window_.banner().setCaption(caption);
 }
 
 std::int32_t NativeForm::bannerLeft() const
 {
-    return window_.scale().toLayout(bannerRect().left);
+    return window_.banner().left();
 }
 
 void NativeForm::setBannerLeft(std::int32_t left)
 {
-    const RECT rect = bannerRect();
-    SetWindowPos(window_.bannerLabel().handle(), nullptr, window_.scale().toDevice(clampPosition(left)),
-                 rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    window_.banner().setLeft(left);
 }
 
 std::int32_t NativeForm::bannerWidth() const
 {
-    const RECT rect = bannerRect();
-    return window_.scale().toLayout(rect.right - rect.left);
+    return window_.banner().width();
 }
 
 void NativeForm::setBannerWidth(std::int32_t width)
 {
-    const RECT rect = bannerRect();
-    SetWindowPos(window_.bannerLabel().handle(), nullptr, 0, 0, window_.scale().toDevice(clampExtent(width)),
-                 rect.bottom - rect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    window_.banner().setWidth(width);
 }
 
 std::int32_t NativeForm::windowWidth() const

@@ -40,10 +40,7 @@ public:
     std::int32_t windowWidth() const override;
 
 private:
-    RECT bannerRect() const;
-
     MainWindow& window_;
-    Text bannerCaption_;  // the GBK caption last shown, to skip converting it again
 };
 
 }  // namespace quendal

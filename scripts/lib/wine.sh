@@ -58,6 +58,32 @@ use_private_wine() {
     fi
     start_private_xvfb
     start_private_wine
+    QUENDAL_OWN_WINE=1
+}
+
+# For a test that changes its prefix: like use_private_wine, then a copy of
+# that prefix with a server of its own becomes WINEPREFIX. The shared prefix
+# stays as it was whatever becomes of the test; the copy lies in the run's
+# work folder, so the run's clean-up removes it even if the test is killed,
+# and its server ends a few seconds after its last program.
+use_copy_of_private_wine() {
+    use_private_wine
+    QUENDAL_SHARED_PREFIX="$WINEPREFIX"
+    QUENDAL_PREFIX_COPY="$(mktemp -d "$QUENDAL_WINE_WORK/copy.XXXXXX")"
+    cp -a "$QUENDAL_SHARED_PREFIX" "$QUENDAL_PREFIX_COPY/prefix"
+    export WINEPREFIX="$QUENDAL_PREFIX_COPY/prefix"
+    trap 'stop_copy_of_private_wine' EXIT
+    wineserver -p5 >/dev/null 2>&1 </dev/null
+    timeout 60 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
+
+stop_copy_of_private_wine() {
+    timeout 30 wineserver -k >/dev/null 2>&1 </dev/null || true
+    rm -rf "$QUENDAL_PREFIX_COPY"
+    export WINEPREFIX="$QUENDAL_SHARED_PREFIX"
+    if [[ -n "${QUENDAL_OWN_WINE:-}" ]]; then
+        stop_private_wine
+    fi
 }
 
 # Starts the Windows program $1 under Wine, waits for its window titled

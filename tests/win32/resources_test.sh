@@ -2,7 +2,8 @@
 # Reads the resources back from the built program: every field of the
 # version record, the icon DEFAULT_ICON (the picture of resources/quendal.ico,
 # one 32 x 32 image in 32-bit colour) and the manifest asking for version 6 of
-# the common controls; and the program's icon on its installer.
+# the common controls and per-monitor DPI awareness; and the program's icon on
+# its installer.
 # Usage: resources_test.sh <quendal.exe> <quendal-setup.exe> <quendal.ico>
 set -euo pipefail
 # bash's printf decodes \u escapes into UTF-8 only in a UTF-8 locale.
@@ -100,6 +101,11 @@ done
 manifest="$(sed -n '/^1 24 \/\* RT_MANIFEST \*\//,/^END/p' <<<"$rc")"
 if ! grep -q 'name=""Microsoft.Windows.Common-Controls"" version=""6.0.0.0""' <<<"$manifest"; then
     fail "no manifest asking for version 6 of the common controls"
+fi
+# ... and per-monitor DPI awareness, version 2 first (Wine knows only the
+# first version, so the window tests cannot tell them apart).
+if ! grep -q '>PerMonitorV2, PerMonitor<' <<<"$manifest"; then
+    fail "no manifest asking for per-monitor DPI awareness version 2"
 fi
 
 if ((failures > 0)); then

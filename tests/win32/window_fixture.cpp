@@ -118,12 +118,17 @@ SYSTEMTIME dateOf(HWND dateBox)
     return shown;
 }
 
-LONG fontWeightOf(HWND control)
+LOGFONTW fontOf(HWND control)
 {
     LOGFONTW description{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof description,
                &description);
-    return description.lfWeight;
+    return description;
+}
+
+LONG fontWeightOf(HWND control)
+{
+    return fontOf(control).lfWeight;
 }
 
 std::wstring wide(const char* utf8)

@@ -40,6 +40,7 @@ std::wstring textOf(HWND control);
 std::pair<DWORD, DWORD> selectionOf(HWND control);
 bool isChecked(HWND button);
 SYSTEMTIME dateOf(HWND dateBox);
+LOGFONTW fontOf(HWND control);
 LONG fontWeightOf(HWND control);
 std::wstring wide(const char* utf8);
 void putOnClipboard(const std::wstring& text);

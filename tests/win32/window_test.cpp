@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include <array>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,16 +17,38 @@ namespace quendal::testing {
 
 namespace {
 
-// A control's place in its parent in layout pixels: left, top, width and
+// A control's place in its parent in device pixels: left, top, width and
 // height.
-RECT placeIn(const MainWindow& window, HWND control)
+RECT devicePlaceIn(HWND control)
 {
     RECT rect;
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// The same in layout pixels.
+RECT placeIn(const MainWindow& window, HWND control)
+{
+    const RECT device = devicePlaceIn(control);
     const DpiScale& scale = window.scale();
-    return {scale.toLayout(rect.left), scale.toLayout(rect.top), scale.toLayout(rect.right - rect.left),
-            scale.toLayout(rect.bottom - rect.top)};
+    return {scale.toLayout(device.left), scale.toLayout(device.top), scale.toLayout(device.right),
+            scale.toLayout(device.bottom)};
+}
+
+// The DPI the system reports, which the window tests run at.
+int systemDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// Layout pixels (96 dpi) at another DPI.
+int scaled(int layout, int dpi)
+{
+    return MulDiv(layout, dpi, 96);
 }
 
 }  // namespace
@@ -57,12 +81,49 @@ TEST_F(WindowTest, StartUpState)
     const LONG style = GetWindowLongW(window().handle(), GWL_STYLE);
     EXPECT_FALSE(style & (WS_THICKFRAME | WS_MAXIMIZEBOX));
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    // Laid out for each monitor's DPI, not stretched by the system (Wine
+    // knows per-monitor awareness, not its version 2).
+    EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(window().handle())),
+              DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
+// A run at another DPI (QUENDAL_TEST_DPI, set by the test command) is
+// really at that DPI.
+TEST(TestRun, RunsAtTheDpiAskedFor)
+{
+    const char* asked = std::getenv("QUENDAL_TEST_DPI");
+    if (!asked) {
+        GTEST_SKIP() << "no DPI asked for";
+    }
+    EXPECT_EQ(systemDpi(), std::atoi(asked));
 }
 
 struct Placement {
     const char* name;
     ControlId id;
     RECT rect;
+    int fontHeight;  // 0: the default GUI font
+};
+
+// left, top, width, height
+const Placement placements[] = {
+    {"rule3Label", ControlId::rule3Label, {43, 73, 277, 24}, 0},
+    {"rule2Label", ControlId::rule2Label, {42, 45, 277, 24}, 0},
+    {"rule1Label", ControlId::rule1Label, {41, 19, 220, 24}, 0},
+    {"group", ControlId::ruleGroup, {24, 107, 416, 107}, 0},
+    {"durationUnit", ControlId::durationUnit, {440, 16, 24, 24}, 0},
+    {"duration", ControlId::durationBox, {312, 9, 120, 40}, 29},
+    {"durationCaption", ControlId::durationCaption, {240, 16, 64, 24}, 0},
+    {"intervalUnit", ControlId::intervalUnit, {440, 69, 24, 24}, 0},
+    {"interval", ControlId::intervalBox, {312, 62, 120, 40}, 21},
+    {"intervalCaption", ControlId::intervalCaption, {240, 69, 64, 24}, 0},
+    {"endDate", ControlId::endDateBox, {96, 67, 120, 32}, 0},
+    {"endCaption", ControlId::endDateCaption, {24, 69, 64, 24}, 0},
+    {"startDate", ControlId::startDateBox, {96, 14, 120, 32}, 12},
+    {"startCaption", ControlId::startDateCaption, {24, 16, 64, 24}, 0},
+    {"rule1", ControlId::rule1Button, {24, 21, 328, 24}, 0},
+    {"rule2", ControlId::rule2Button, {24, 47, 328, 24}, 0},
+    {"rule3", ControlId::rule3Button, {24, 74, 328, 24}, 0},
 };
 
 class LayoutTest : public StartedWindow, public ::testing::WithParamInterface<Placement> {};
@@ -79,27 +140,57 @@ TEST_P(LayoutTest, EveryControlAtItsPlace)
     EXPECT_EQ(GetParent(control(expected.id)), inGroup ? control(ControlId::ruleGroup) : window().handle());
 }
 
-// left, top, width, height
-INSTANTIATE_TEST_SUITE_P(
-    Window, LayoutTest,
-    ::testing::Values(Placement{"rule3Label", ControlId::rule3Label, {43, 73, 277, 24}},
-                      Placement{"rule2Label", ControlId::rule2Label, {42, 45, 277, 24}},
-                      Placement{"rule1Label", ControlId::rule1Label, {41, 19, 220, 24}},
-                      Placement{"group", ControlId::ruleGroup, {24, 107, 416, 107}},
-                      Placement{"durationUnit", ControlId::durationUnit, {440, 16, 24, 24}},
-                      Placement{"duration", ControlId::durationBox, {312, 9, 120, 40}},
-                      Placement{"durationCaption", ControlId::durationCaption, {240, 16, 64, 24}},
-                      Placement{"intervalUnit", ControlId::intervalUnit, {440, 69, 24, 24}},
-                      Placement{"interval", ControlId::intervalBox, {312, 62, 120, 40}},
-                      Placement{"intervalCaption", ControlId::intervalCaption, {240, 69, 64, 24}},
-                      Placement{"endDate", ControlId::endDateBox, {96, 67, 120, 32}},
-                      Placement{"endCaption", ControlId::endDateCaption, {24, 69, 64, 24}},
-                      Placement{"startDate", ControlId::startDateBox, {96, 14, 120, 32}},
-                      Placement{"startCaption", ControlId::startDateCaption, {24, 16, 64, 24}},
-                      Placement{"rule1", ControlId::rule1Button, {24, 21, 328, 24}},
-                      Placement{"rule2", ControlId::rule2Button, {24, 47, 328, 24}},
-                      Placement{"rule3", ControlId::rule3Button, {24, 74, 328, 24}}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Window, LayoutTest, ::testing::ValuesIn(placements), RowName());
+
+// The height of the default GUI font, the system's message font, at a DPI.
+LONG defaultFontHeightAt(int dpi)
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi));
+    return metrics.lfMessageFont.lfHeight;
+}
+
+// Moved to monitors of other scales and back: every control, font and the
+// banner at each DPI exactly as the layout scales to it, whatever DPIs came
+// before, and the window in the rectangle the system suggested.
+TEST_F(WindowTest, DpiChangeRescalesEverythingFromTheLayout)
+{
+    chooseRule(2);
+    type("45");
+    press(VK_RETURN);  // the completion date in bold
+    process(250);      // message 1 in the banner
+    const int start = systemDpi();
+    for (const int dpi : {144, 120, 96, 144, start}) {
+        SCOPED_TRACE(dpi);
+        RECT frame;
+        GetWindowRect(window().handle(), &frame);
+        RECT suggested{frame.left + 7, frame.top + 5, frame.left + 7 + scaled(471, dpi),
+                       frame.top + 5 + scaled(276, dpi)};
+        SendMessageW(window().handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        process(150);  // a banner tick at the new DPI
+        GetWindowRect(window().handle(), &frame);
+        EXPECT_TRUE(EqualRect(&frame, &suggested));
+        for (const Placement& placement : placements) {
+            SCOPED_TRACE(placement.name);
+            const RECT place = devicePlaceIn(control(placement.id));
+            EXPECT_EQ(place.left, scaled(placement.rect.left, dpi));
+            EXPECT_EQ(place.top, scaled(placement.rect.top, dpi));
+            EXPECT_EQ(place.right, scaled(placement.rect.right, dpi));
+            EXPECT_EQ(place.bottom, scaled(placement.rect.bottom, dpi));
+            EXPECT_EQ(fontOf(control(placement.id)).lfHeight,
+                      placement.fontHeight ? -scaled(placement.fontHeight, dpi) : defaultFontHeightAt(dpi));
+        }
+        EXPECT_EQ(fontWeightOf(endDate()), FW_BOLD);
+        const RECT banner = devicePlaceIn(control(ControlId::bannerLabel));
+        EXPECT_EQ(banner.left, scaled(window().form().bannerLeft(), dpi));
+        EXPECT_EQ(banner.top, scaled(216, dpi));
+        EXPECT_EQ(banner.right, scaled(216, dpi));  // message 1: 36 bytes, 6 pixels each
+        EXPECT_EQ(banner.bottom, scaled(24, dpi));
+        EXPECT_EQ(fontOf(control(ControlId::bannerLabel)).lfHeight, defaultFontHeightAt(dpi));
+    }
+}
 
 TEST_F(WindowTest, TypicalRequest)
 {
@@ -329,6 +420,7 @@ TEST_F(WindowTest, BannerMovesTwoPixelsPerTick)
     EXPECT_EQ(textOf(banner), wide("修改开、竣工日期可计算工期及间隔天数"));
     const RECT first = placeIn(window(), banner);
     EXPECT_EQ(first.right, 216);
+    EXPECT_EQ(devicePlaceIn(banner).right, scaled(216, systemDpi()));  // its text whole at any DPI
     EXPECT_LE(first.left, 469);
     EXPECT_EQ(first.left % 2, 1);
     process(300);
@@ -412,21 +504,27 @@ TEST_F(WindowTest, ChineseTextRoundTripsAsTheSameGbkBytes)
     EXPECT_EQ(window().form().intervalText(), written);
 }
 
-// The colours as drawn: pixels of exactly the layout's colours.
-int pixelsOf(HWND control, COLORREF colour)
+// The colours as drawn: how many pixels of the control have each colour,
+// in its top rows only if given (device pixels).
+std::map<COLORREF, int> drawnColours(HWND control, int rows = 0)
 {
     RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
     RECT frame;
     GetWindowRect(control, &frame);
     HDC dc = GetWindowDC(control);
-    int count = 0;
-    for (int y = 0; y < frame.bottom - frame.top; ++y) {
+    std::map<COLORREF, int> counts;
+    for (int y = 0; y < (rows ? rows : frame.bottom - frame.top); ++y) {
         for (int x = 0; x < frame.right - frame.left; ++x) {
-            count += GetPixel(dc, x, y) == colour ? 1 : 0;
+            ++counts[GetPixel(dc, x, y)];
         }
     }
     ReleaseDC(control, dc);
-    return count;
+    return counts;
+}
+
+int pixelsOf(HWND control, COLORREF colour)
+{
+    return drawnColours(control)[colour];
 }
 
 constexpr COLORREF red = RGB(255, 0, 0);
@@ -439,30 +537,45 @@ struct DrawnColour {
     const char* name;
     ControlId id;
     COLORREF colour;
-    COLORREF absent;
+    int rows = 0;  // only the top rows, in layout pixels, if given
 };
 
 class DrawnColourTest : public StartedWindow, public ::testing::WithParamInterface<DrawnColour> {};
 
+// Each text in its colour and in no other colour of the layout. Smoothed
+// black text on the light face has greys, silver among them.
 TEST_P(DrawnColourTest, TextIsDrawnInItsColour)
 {
-    const HWND drawn = control(GetParam().id);
-    EXPECT_GT(pixelsOf(drawn, GetParam().colour), 0);
-    EXPECT_EQ(pixelsOf(drawn, GetParam().absent), 0);
+    if (GetParam().id == ControlId::bannerLabel) {
+        process(250);  // message 1 in it
+        window().form().setBannerLeft(20);
+    }
+    std::map<COLORREF, int> drawn =
+        drawnColours(control(GetParam().id), window().scale().toDevice(GetParam().rows));
+    EXPECT_GT(drawn[GetParam().colour], 0);
+    for (const COLORREF other : {red, blue, magenta, silver, black}) {
+        if (other != GetParam().colour && !(GetParam().colour == black && other == silver)) {
+            EXPECT_EQ(drawn[other], 0) << std::hex << other;
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, DrawnColourTest,
-    ::testing::Values(DrawnColour{"durationDigits", ControlId::durationBox, red, silver},
-                      DrawnColour{"intervalDigits", ControlId::intervalBox, silver, red},
-                      DrawnColour{"durationCaption", ControlId::durationCaption, red, black},
-                      DrawnColour{"durationUnit", ControlId::durationUnit, red, black},
-                      DrawnColour{"intervalCaption", ControlId::intervalCaption, black, red},
-                      DrawnColour{"startCaption", ControlId::startDateCaption, black, red},
-                      DrawnColour{"rule1Label", ControlId::rule1Label, red, blue},
-                      DrawnColour{"rule2Label", ControlId::rule2Label, blue, red},
-                      DrawnColour{"rule3Label", ControlId::rule3Label, magenta, blue}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Window, DrawnColourTest,
+                         ::testing::Values(DrawnColour{"durationDigits", ControlId::durationBox, red},
+                                           DrawnColour{"intervalDigits", ControlId::intervalBox, silver},
+                                           DrawnColour{"startCaption", ControlId::startDateCaption, black},
+                                           DrawnColour{"endCaption", ControlId::endDateCaption, black},
+                                           DrawnColour{"durationCaption", ControlId::durationCaption, red},
+                                           DrawnColour{"durationUnit", ControlId::durationUnit, red},
+                                           DrawnColour{"intervalCaption", ControlId::intervalCaption, black},
+                                           DrawnColour{"intervalUnit", ControlId::intervalUnit, black},
+                                           DrawnColour{"groupTitle", ControlId::ruleGroup, black,
+                                                       18},  // above its rules
+                                           DrawnColour{"rule1Label", ControlId::rule1Label, red},
+                                           DrawnColour{"rule2Label", ControlId::rule2Label, blue},
+                                           DrawnColour{"rule3Label", ControlId::rule3Label, magenta},
+                                           DrawnColour{"banner", ControlId::bannerLabel, black}),
+                         RowName());
 
 // The duration box's background: the face colour under rule 1, white
 // while the user types the duration, around and behind the text.
@@ -531,6 +644,27 @@ TEST_F(DarkFaceWindow, KeepsALightFace)
     EXPECT_GT(pixelsOf(ruleGroup(), black), 0);  // its title, not in the theme's white
     chooseRule(2);
     EXPECT_EQ(pixelsOf(duration(), darkFace), 0);
+}
+
+// Typed digits are not lost and Space does not choose rule 3 again after
+// the user looked at another window.
+TEST_F(WindowTest, FocusComesBackToTheControlThatHadItBeforeDeactivation)
+{
+    chooseRule(2);
+    type("12");
+    ASSERT_EQ(GetFocus(), duration());
+    const HWND other = CreateWindowExW(0, WC_STATICW, L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                                       0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(other);
+    process();
+    ASSERT_EQ(GetActiveWindow(), other);
+    SetForegroundWindow(window().handle());
+    process();
+    DestroyWindow(other);
+    ASSERT_EQ(GetActiveWindow(), window().handle());
+    EXPECT_EQ(GetFocus(), duration());
+    type("3");
+    EXPECT_EQ(textOf(duration()), L"123");
 }
 
 TEST_F(WindowTest, EscapeWithTheCalendarOpenClosesOnlyTheCalendar)

@@ -1,0 +1,45 @@
+#include "banner.h"
+
+#include "wide_text.h"
+
+namespace quendal {
+
+Banner::Banner(HWND label, const PixelRect& laidOut, const DpiScale& scale)
+    : label_(label), rect_(laidOut), scale_(scale)
+{
+}
+
+void Banner::setCaption(const Text& caption)
+{
+    if (caption != caption_) {
+        caption_ = caption;
+        SetWindowTextW(label_, toWide(caption).c_str());
+    }
+}
+
+void Banner::setLeft(std::int32_t left)
+{
+    left = clampPosition(left);
+    if (left != rect_.left) {
+        rect_.left = left;
+        place(SWP_NOSIZE);
+    }
+}
+
+void Banner::setWidth(std::int32_t width)
+{
+    width = clampExtent(width);
+    if (width != rect_.width) {
+        rect_.width = width;
+        place(SWP_NOMOVE);
+    }
+}
+
+void Banner::place(UINT flags) const
+{
+    const PixelRect device = scale_.toDevice(rect_);
+    SetWindowPos(label_, nullptr, device.left, device.top, device.width, device.height,
+                 flags | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace quendal
