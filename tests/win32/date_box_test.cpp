@@ -8,6 +8,7 @@
 #include "recalculation.h"
 #include "row_name.h"
 #include "window_fixture.h"
+#include "windows_controls.h"
 
 namespace quendal::testing {
 
@@ -63,6 +64,32 @@ TEST_F(DateBoxTest, ProgramWriteReportsNothingNowOrLater)
     EXPECT_EQ(startReports + endReports, 0);
     EXPECT_EQ(textOf(interval()), L"29");
     EXPECT_EQ(dateOf(startDate()).wYear, 2026);
+}
+
+using DateBoxUnderWindowsTest = UnderWindows<DateBoxTest>;
+
+// Windows' picker reports the program's own writes as changes: neither a
+// write nor the end date that a user change of the start date computes is
+// taken for a user change.
+TEST_F(DateBoxUnderWindowsTest, ProgramWritesAreNoUserChanges)
+{
+    window().form().setStartDate(at(2026, 12, 11));
+    window().form().setEndDate(at(2027, 3, 1));
+    clock.ticks += 500;
+    process(150);
+    EXPECT_EQ(startReports + endReports, 0);
+    EXPECT_EQ(textOf(interval()), L"29");
+
+    chooseRule(2);
+    type("10");
+    clock.ticks += 500;
+    stepUp(startDate());
+    clock.ticks += 500;
+    process(150);
+    EXPECT_EQ(startReports, 1);
+    EXPECT_EQ(endReports, 0);
+    EXPECT_EQ(dateOf(startDate()).wYear, 2027);
+    EXPECT_EQ(daysFrom(dateOf(startDate()), dateOf(endDate())), 9);
 }
 
 TEST_F(DateBoxTest, UserChangeRecalculatesOnceThroughTheQueue)
