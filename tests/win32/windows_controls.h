@@ -35,8 +35,7 @@ private:
 
 // A window fixture whose window is built over controls that behave as
 // Windows' own.
-template <typename Fixture>
-class UnderWindows : public Fixture {
+template <typename Fixture> class UnderWindows : public Fixture {
 protected:
     WindowsControls windowsControls;
 };
