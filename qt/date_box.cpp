@@ -1,6 +1,9 @@
 #include "date_box.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace quendal {
@@ -28,15 +31,37 @@ QLocale windowLocale()
     return system.language() == QLocale::C ? QLocale(QLocale::Chinese, QLocale::China) : system;
 }
 
+namespace {
+
+// A C or POSIX locale counts as zh_CN, the language of the whole window.
+QLocale effectiveLocale(const QLocale& locale)
+{
+    return locale.language() == QLocale::C ? QLocale(QLocale::Chinese, QLocale::China) : locale;
+}
+
+}  // namespace
+
 QString longDateWithoutWeekday(const QLocale& locale)
 {
-    const QLocale effective =
-        locale.language() == QLocale::C ? QLocale(QLocale::Chinese, QLocale::China) : locale;
-    QString pattern = effective.dateFormat(QLocale::LongFormat);
+    QString pattern = effectiveLocale(locale).dateFormat(QLocale::LongFormat);
     // Drop the weekday with the separators that join it to the date
     // ("dddd, MMMM d, yyyy", "yyyy年M月d日dddd", "dddd d MMMM yyyy").
     pattern.remove(QRegularExpression(QStringLiteral("[,，\\s]*d{3,4}[,，\\s]*")));
     return pattern.trimmed();
+}
+
+QString datePattern(const QLocale& locale, DateStyle style)
+{
+    switch (style) {
+    case DateStyle::localeLong:
+        return longDateWithoutWeekday(locale);
+    case DateStyle::localeShortWholeYear:
+        return QString::fromStdU16String(
+            withFourDigitYear(effectiveLocale(locale).dateFormat(QLocale::ShortFormat).toStdU16String()));
+    case DateStyle::yearMonthDay:
+        break;
+    }
+    return QString::fromUtf16(yearMonthDayPattern);
 }
 
 DateBox::DateBox(DateChangeGate& gate, std::optional<int> storedPixelHeight, QWidget* parent)
@@ -88,6 +113,45 @@ void DateBox::setBold(bool bold)
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     ownFont_ = font;
     setFont(font);
+}
+
+bool DateBox::event(QEvent* event)
+{
+    const bool handled = QDateEdit::event(event);
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LocaleChange) {
+        fitDisplayFormat();
+    }
+    return handled;
+}
+
+int DateBox::textRoom() const
+{
+    // QLineEdit keeps two pixels on either side of its text, and one more
+    // for the caret.
+    const QLineEdit* edit = lineEdit();
+    const QMargins margins = edit->textMargins();
+    return edit->contentsRect().width() - margins.left() - margins.right() - 5;
+}
+
+void DateBox::fitDisplayFormat()
+{
+    // Measured in bold, the weight a computed date is shown in.
+    QFont bold = ownFont_.value_or(QApplication::font());
+    bold.setWeight(QFont::Bold);
+    const QFontMetrics metrics(bold);
+    const QLocale shown = effectiveLocale(locale());
+    const bool chinese = shown.language() == QLocale::Chinese;
+    const DateStyle style =
+        fittingDateStyle(chinese, textRoom(), [&](DateStyle candidate, const DateParts& day) {
+            return metrics.horizontalAdvance(
+                shown.toString(QDate(day.year, day.month, day.day), datePattern(shown, candidate)));
+        });
+    const QString pattern = datePattern(shown, style);
+    if (pattern != displayFormat()) {
+        writing_ = true;  // the date stays; only its text changes
+        setDisplayFormat(pattern);
+        writing_ = false;
+    }
 }
 
 void DateBox::queueChangeRequest()

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "date_change_gate.h"
+#include "date_style.h"
 #include "date_value.h"
 
 namespace quendal {
@@ -25,8 +26,15 @@ public:
 
     std::function<void()> onDateChanged;
 
+protected:
+    // The date's style is chosen again when the box gets its size or a
+    // locale, never when its date or its weight changes.
+    bool event(QEvent* event) override;
+
 private:
     void queueChangeRequest();
+    void fitDisplayFormat();
+    int textRoom() const;
 
     DateChangeGate& gate_;
     QTime timeOfDay_;
@@ -43,5 +51,8 @@ QLocale windowLocale();
 // the box and keeps the day section from taking typed digits. A C or POSIX
 // locale counts as zh_CN, the language of the whole window.
 QString longDateWithoutWeekday(const QLocale& locale);
+
+// The pattern a box shows its date in under locale, for style.
+QString datePattern(const QLocale& locale, DateStyle style);
 
 }  // namespace quendal

@@ -1,6 +1,10 @@
 #include "date_box.h"
 
 #include <cwchar>
+#include <string>
+#include <string_view>
+
+#include "date_style.h"
 
 namespace quendal {
 
@@ -23,6 +27,12 @@ void applyStoredRule(LOGFONTW& description)
     description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
 }
 
+// Windows' wide characters are UTF-16 code units.
+std::wstring fromUtf16(std::u16string_view text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
 }  // namespace
 
 LOGFONTW storedFontDescription(LONG height, LONG weight, const wchar_t* faceName)
@@ -42,7 +52,58 @@ DateBox::DateBox(HWND handle, DateChangeGate& gate, const std::optional<LOGFONTW
     if (ownFont_) {
         applyFont(*ownFont_);
     }
+    fitDateStyle();
     setValue(0.0);  // today, now
+}
+
+int DateBox::textRoom() const
+{
+    // The drop-down button is as wide as a scroll bar; the text keeps an
+    // edge's width from either side.
+    RECT client;
+    GetClientRect(handle(), &client);
+    return client.right - GetSystemMetrics(SM_CXVSCROLL) - 2 * GetSystemMetrics(SM_CXEDGE);
+}
+
+void DateBox::fitDateStyle()
+{
+    LOGFONTW bold = ownFont_.value_or(defaultFont_);
+    bold.lfWeight = FW_BOLD;
+    applyStoredRule(bold);
+    const Font font(CreateFontIndirectW(&bold));
+    HDC dc = GetDC(handle());
+    const HGDIOBJ previous = SelectObject(dc, font.get());
+
+    wchar_t localeShort[80]{};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, localeShort, 80);
+    const std::wstring shortPattern =
+        fromUtf16(withFourDigitYear(std::u16string(localeShort, localeShort + std::wcslen(localeShort))));
+
+    const bool chinese = PRIMARYLANGID(LANGIDFROMLCID(GetUserDefaultLCID())) == LANG_CHINESE;
+    const DateStyle style =
+        fittingDateStyle(chinese, textRoom(), [&](DateStyle candidate, const DateParts& day) {
+            SYSTEMTIME date{};
+            date.wYear = day.year;
+            date.wMonth = day.month;
+            date.wDay = day.day;
+            wchar_t text[128]{};
+            const int written =
+                candidate == DateStyle::localeLong
+                    ? GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &date, nullptr, text, 128)
+                    : GetDateFormatW(LOCALE_USER_DEFAULT, 0, &date, shortPattern.c_str(), text, 128);
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text, written > 0 ? written - 1 : 0, &size);
+            return static_cast<int>(size.cx);
+        });
+    SelectObject(dc, previous);
+    ReleaseDC(handle(), dc);
+
+    // The long date is the box's own style: no format is set for it.
+    if (style != DateStyle::localeLong) {
+        const std::wstring pattern =
+            style == DateStyle::localeShortWholeYear ? shortPattern : fromUtf16(yearMonthDayPattern);
+        SendMessageW(handle(), DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(pattern.c_str()));
+    }
 }
 
 std::optional<DateValue> DateBox::pickedDayAt(std::uint16_t hour, std::uint16_t minute,

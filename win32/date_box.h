@@ -45,6 +45,10 @@ protected:
 
 private:
     void applyFont(const LOGFONTW& description);
+    // Shows the date in the first style whose widest text fits the box in
+    // bold; decided once, with the box's size and font.
+    void fitDateStyle();
+    int textRoom() const;
     // The picked day at a time of day; none if the picker holds no date.
     std::optional<DateValue> pickedDayAt(std::uint16_t hour, std::uint16_t minute,
                                          std::uint16_t second) const;

@@ -13,6 +13,9 @@ namespace quendal {
 
 EntryBox::EntryBox(HWND handle, COLORREF textColour) : Control(handle), textColour_(textColour)
 {
+    // The control's default limit (about 32,000 characters) would cut a
+    // long paste and show the value of a different number; 0 lifts it.
+    SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
     recalculateFrame();
 }
 

@@ -35,8 +35,8 @@ bool KeyboardRouter::translate(const MSG& message)
     if (message.message != WM_KEYDOWN) {
         return false;
     }
-    // The open calendar is a pop-up with the focus of its own (Wine's
-    // ignores Esc).
+    // Esc with a calendar open closes only the calendar, whether the pop-up
+    // has the focus (Wine's ignores Esc) or its box kept it (as on Windows).
     if (message.wParam == VK_ESCAPE && closeCalendarOf(message.hwnd)) {
         return true;
     }
@@ -115,11 +115,11 @@ bool KeyboardRouter::calendarOpen() const
                        [](const DateBox* box) { return box->calendarOpen(); });
 }
 
-bool KeyboardRouter::closeCalendarOf(HWND calendar)
+bool KeyboardRouter::closeCalendarOf(HWND target)
 {
     for (DateBox* box : dateBoxes_) {
         const HWND open = box->openCalendar();
-        if (open && (calendar == open || IsChild(open, calendar))) {
+        if (open && (target == open || target == box->handle() || IsChild(open, target))) {
             box->closeCalendar();
             return true;
         }

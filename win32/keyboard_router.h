@@ -26,7 +26,8 @@ private:
     void moveFocus(bool forward);
     void stepRule(std::size_t from, bool forward);
     bool calendarOpen() const;
-    bool closeCalendarOf(HWND calendar);
+    // Closes the open calendar that target is, lies in or drops from.
+    bool closeCalendarOf(HWND target);
 
     HWND window_;
     std::vector<HWND> focusCycle_;

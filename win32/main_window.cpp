@@ -502,7 +502,7 @@ void MainWindow::onCommand(LPARAM lParam, WORD code)
 
 void MainWindow::onNotify(NMHDR& header)
 {
-    if (header.hwndFrom == tips_->handle()) {
+    if (tips_ && header.hwndFrom == tips_->handle()) {  // controls notify while being built
         tips_->onNotify(header);
         return;
     }

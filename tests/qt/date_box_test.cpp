@@ -210,6 +210,46 @@ private slots:
         }
     }
 
+    // A box shows the locale's long date only where its widest form fits in
+    // bold; else the short date with the whole year. The style stays with
+    // the box whatever its date and weight.
+    void wholeDateUnderEachLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown");  // 12 December 2026
+        QTest::newRow("en_US") << QStringLiteral("en_US") << QStringLiteral("12/12/2026");
+        QTest::newRow("en_GB") << QStringLiteral("en_GB") << QStringLiteral("12/12/2026");
+        QTest::newRow("de_DE") << QStringLiteral("de_DE") << QStringLiteral("12.12.2026");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << QStringLiteral("2026年12月12日");
+        QTest::newRow("zh_TW") << QStringLiteral("zh_TW") << QStringLiteral("2026年12月12日");
+    }
+
+    void wholeDateUnderEachLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, shown);
+        host->setLocale(QLocale(locale));
+        for (DateBox* box : {start, end}) {
+            QLineEdit* text = box->findChild<QLineEdit*>();
+            box->setValue(at(2026, 12, 12));
+            QCOMPARE(text->text(), shown);
+            const QString pattern = box->displayFormat();
+            box->setBold(true);
+            for (int month = 1; month <= 12; ++month) {
+                for (int day = 22; day <= 28; ++day) {  // every weekday
+                    box->setValue(at(2026, month, day));
+                    // QLineEdit keeps two pixels either side of its text.
+                    QVERIFY2(text->fontMetrics().horizontalAdvance(text->text()) <=
+                                 text->contentsRect().width() - 4,
+                             qPrintable(text->text()));
+                }
+            }
+            box->setBold(false);
+            box->setValue(at(2026, 5, 1));  // a short long date: the style stays
+            QCOMPARE(box->displayFormat(), pattern);
+        }
+    }
+
     void longestDateFitsTheBox()
     {
         start->setValue(at(2027, 12, 28));

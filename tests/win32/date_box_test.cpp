@@ -2,12 +2,15 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "recalculation.h"
 #include "row_name.h"
 #include "window_fixture.h"
+#include "windows_controls.h"
 
 namespace quendal::testing {
 
@@ -63,6 +66,32 @@ TEST_F(DateBoxTest, ProgramWriteReportsNothingNowOrLater)
     EXPECT_EQ(startReports + endReports, 0);
     EXPECT_EQ(textOf(interval()), L"29");
     EXPECT_EQ(dateOf(startDate()).wYear, 2026);
+}
+
+using DateBoxUnderWindowsTest = UnderWindows<DateBoxTest>;
+
+// Windows' picker reports the program's own writes as changes: neither a
+// write nor the end date that a user change of the start date computes is
+// taken for a user change.
+TEST_F(DateBoxUnderWindowsTest, ProgramWritesAreNoUserChanges)
+{
+    window().form().setStartDate(at(2026, 12, 11));
+    window().form().setEndDate(at(2027, 3, 1));
+    clock.ticks += 500;
+    process(150);
+    EXPECT_EQ(startReports + endReports, 0);
+    EXPECT_EQ(textOf(interval()), L"29");
+
+    chooseRule(2);
+    type("10");
+    clock.ticks += 500;
+    stepUp(startDate());
+    clock.ticks += 500;
+    process(150);
+    EXPECT_EQ(startReports, 1);
+    EXPECT_EQ(endReports, 0);
+    EXPECT_EQ(dateOf(startDate()).wYear, 2027);
+    EXPECT_EQ(daysFrom(dateOf(startDate()), dateOf(endDate())), 9);
 }
 
 TEST_F(DateBoxTest, UserChangeRecalculatesOnceThroughTheQueue)
@@ -206,6 +235,57 @@ TEST_F(DateBoxTest, NotificationOfTheShownDateReportsNothing)
     clock.ticks += 500;
     process(150);
     EXPECT_EQ(endReports, 0);
+}
+
+// Both boxes show a whole date under the user's locale: the long date where
+// its widest form fits in bold, else the short date with the whole year,
+// the same style for every date; a Chinese locale keeps its long date. The Windows test run's prefix is
+// Chinese; date_locale_test.sh runs this again under English and German, naming the locale in
+// QUENDAL_TEST_LOCALE.
+TEST_F(DateBoxTest, ShowsAWholeDateUnderTheUsersLocale)
+{
+    const std::map<std::wstring, std::wstring> twelfthOfDecember = {
+        {L"zh-CN", wide("2026年12月12日")}, {L"en-US", L"12/12/2026"}, {L"de-DE", L"12.12.2026"}};
+    wchar_t locale[LOCALE_NAME_MAX_LENGTH]{};
+    GetUserDefaultLocaleName(locale, LOCALE_NAME_MAX_LENGTH);
+    if (const char* asked = std::getenv("QUENDAL_TEST_LOCALE")) {
+        ASSERT_EQ(std::wstring(locale), wide(asked));
+    }
+    const auto expected = twelfthOfDecember.find(locale);
+    ASSERT_NE(expected, twelfthOfDecember.end()) << "no expectation for this locale";
+
+    CalculatorForm& form = window().form();
+    form.setStartDateBold(true);
+    form.setEndDateBold(true);
+    for (const HWND box : {startDate(), endDate()}) {
+        const bool isStart = box == startDate();
+        const auto write = [&](int year, int month, int day) {
+            isStart ? form.setStartDate(at(year, month, day)) : form.setEndDate(at(year, month, day));
+        };
+        write(2026, 12, 12);
+        EXPECT_EQ(textOf(box), expected->second);
+        if (expected->first == L"zh-CN") {
+            continue;  // kept as the window was laid out for it, unmeasured
+        }
+        // Every weekday in every month: nothing reaches the drop-down button.
+        RECT client;
+        GetClientRect(box, &client);
+        const LONG buttonLeft = client.right - GetSystemMetrics(SM_CXVSCROLL);
+        HDC dc = GetDC(box);
+        const HGDIOBJ previous =
+            SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(box, WM_GETFONT, 0, 0)));
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 22; day <= 28; ++day) {
+                write(2026, month, day);
+                const std::wstring shown = textOf(box);
+                SIZE size{};
+                GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+                EXPECT_LT(size.cx, buttonLeft) << month << '-' << day;
+            }
+        }
+        SelectObject(dc, previous);
+        ReleaseDC(box, dc);
+    }
 }
 
 TEST_F(DateBoxTest, WritesTakeTheNearestSecondAndRefuseDatesOffTheCalendar)

@@ -6,6 +6,7 @@
 
 #include "row_name.h"
 #include "window_fixture.h"
+#include "windows_controls.h"
 
 namespace quendal::testing {
 
@@ -65,6 +66,42 @@ INSTANTIATE_TEST_SUITE_P(Entry, KeyCombinationTest,
                                            KeyCombination{"keypadDigit", VK_NUMPAD5, none, L"45", {53, 0}},
                                            KeyCombination{"ctrlPaste", 'V', ctrl, L"47", {86, 1}}),
                          RowName());
+
+// A paste far beyond the control's default limit arrives whole. The number
+// is 10^99999 + 123: 10^k is a multiple of 2^32 once k >= 32, so its 32-bit
+// value is 123, while any cut keeps only the leading 10^k, worth 0.
+TEST_F(IntegerBoxTest, HundredThousandCharacterPasteStaysWhole)
+{
+    const std::wstring pasted = L"1" + std::wstring(99996, L'0') + L"123";
+    putOnClipboard(pasted);
+    press('V', ctrl);
+    EXPECT_EQ(textOf(duration()), pasted);
+    EXPECT_EQ(textOf(interval()), L"122");
+    press(VK_BACK);
+    EXPECT_EQ(textOf(duration()), pasted.substr(0, pasted.size() - 1));
+    EXPECT_EQ(textOf(interval()), L"11");
+}
+
+using EnterUnderWindowsTest = UnderWindows<StartedWindow>;
+
+// Windows' EDIT beeps at a '\r' (Enter) or '\n' (Ctrl+Enter) it is given:
+// in neither box, read-only or taking digits, does one reach it.
+TEST_F(EnterUnderWindowsTest, EnterNeverReachesTheEditAsACharacter)
+{
+    for (const int rule : {1, 2}) {
+        chooseRule(rule);
+        for (const HWND box : {duration(), interval()}) {
+            SetFocus(box);
+            press(VK_RETURN);
+            press(VK_RETURN, ctrl);
+            press(VK_RETURN, none, true);  // the keypad's
+        }
+    }
+    SetFocus(duration());
+    type("4");
+    EXPECT_EQ(windowsControls.charactersSeenByEdits, L"4");
+    EXPECT_EQ(textOf(duration()), L"4");
+}
 
 // A character that reaches the box without a key of its own (AltGr, an
 // input method) passes the same filter.

@@ -10,11 +10,7 @@ source "$lib/xvfb.sh"
 source "$lib/wine.sh"
 tests="$1"
 
-# A prefix and a display of its own: Wine keeps the virtual desktop's size
-# in the prefix, and every later window test in a shared prefix would start
-# on a 400 x 300 screen.
-start_private_xvfb
-start_private_wine
+use_own_wine
 # explorer ends with status 0 whatever the program did: read the verdict.
 output="$(timeout 120 wine explorer /desktop=quendal-small,400x300 "$tests" \
     --gtest_filter=WindowTest.StartUpState 2>&1 </dev/null || true)"

@@ -12,6 +12,7 @@
 #include "rule_selection.h"
 #include "wide_text.h"
 #include "window_fixture.h"
+#include "windows_controls.h"
 
 namespace quendal::testing {
 
@@ -469,6 +470,33 @@ TEST_F(WindowTest, OneChoiceRunsItsRuleOnce)
     EXPECT_EQ(clicks[1], 1);
 }
 
+using UnderWindowsTest = UnderWindows<StartedWindow>;
+
+// Windows clicks an unchecked automatic radio button as it takes the focus
+// (at start-up 单选框3 does). Neither Tab nor a press onto 单选框2 chooses
+// rule 2 through that click; the release of the press does.
+TEST_F(UnderWindowsTest, FocusOntoAnUncheckedRuleButtonChoosesNothing)
+{
+    ASSERT_EQ(GetFocus(), ruleButton(3));
+    EXPECT_EQ(checkedRule(), 1);
+    press(VK_TAB);
+    ASSERT_EQ(GetFocus(), ruleButton(2));
+    EXPECT_EQ(checkedRule(), 1);
+    EXPECT_EQ(textOf(duration()), L"30");
+
+    SetFocus(startDate());
+    const LPARAM mark = MAKELPARAM(6, 12);
+    PostMessageW(ruleButton(2), WM_LBUTTONDOWN, MK_LBUTTON, mark);
+    process();
+    ASSERT_EQ(GetFocus(), ruleButton(2));
+    EXPECT_EQ(checkedRule(), 1);
+    EXPECT_EQ(textOf(duration()), L"30");
+    PostMessageW(ruleButton(2), WM_LBUTTONUP, 0, mark);
+    process();
+    EXPECT_EQ(checkedRule(), 2);
+    EXPECT_EQ(textOf(duration()), L"");
+}
+
 struct PastedDuration {
     const char* name;
     const wchar_t* pasted;
@@ -673,6 +701,24 @@ TEST_F(WindowTest, EscapeWithTheCalendarOpenClosesOnlyTheCalendar)
     ASSERT_TRUE(window().startDateBox().calendarOpen());
     press(VK_ESCAPE);
     EXPECT_FALSE(window().startDateBox().calendarOpen());
+    EXPECT_TRUE(window().exists());
+    press(VK_ESCAPE);
+    EXPECT_FALSE(window().exists());
+}
+
+// On Windows the box keeps the focus while its calendar is dropped down, and
+// the Esc goes to the box.
+TEST_F(WindowTest, EscapeToTheBoxWithItsCalendarOpenClosesOnlyTheCalendar)
+{
+    clickAt(window(), endDate(), POINT{114, 16});  // the drop-down button
+    const HWND calendar = window().endDateBox().openCalendar();
+    ASSERT_NE(calendar, nullptr);
+    SetFocus(endDate());
+    ShowWindow(calendar, SW_SHOWNA);  // Wine puts it away when it loses the focus
+    ASSERT_EQ(GetFocus(), endDate());
+    ASSERT_TRUE(window().endDateBox().calendarOpen());
+    press(VK_ESCAPE);
+    EXPECT_FALSE(window().endDateBox().calendarOpen());
     EXPECT_TRUE(window().exists());
     press(VK_ESCAPE);
     EXPECT_FALSE(window().exists());
