@@ -93,6 +93,17 @@ void setProperty(dom::val& element, const char* name, const std::string& value)
     element["style"].call<void>("setProperty", std::string(name), value);
 }
 
+// The rule whose button (or label) is id.
+std::optional<CalcRule> ruleWith(ControlId id, ControlId (*controlOfRule)(CalcRule))
+{
+    for (const CalcRule rule : rules) {
+        if (controlOfRule(rule) == id) {
+            return rule;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string pixels(int value)
 {
     return std::to_string(value) + "px";
@@ -114,8 +125,7 @@ PageWindow::PageWindow(const TickClock& clock)
     dom::byId("title").set("textContent", std::string(windowTitle));
     createControls();
     dom::listen(form_element_,
-                {"keydown", "beforeinput", "input", "focusin", "focusout", "mousedown", "touchstart", "click",
-                 "submit"},
+                {"keydown", "beforeinput", "input", "focusin", "focusout", "mousedown", "click", "submit"},
                 *this);
 }
 
@@ -251,22 +261,12 @@ std::optional<ControlId> PageWindow::controlOf(const dom::val& target) const
 
 std::optional<CalcRule> PageWindow::ruleOfLabel(ControlId id) const
 {
-    for (const CalcRule rule : rules) {
-        if (ruleLabelId(rule) == id) {
-            return rule;
-        }
-    }
-    return std::nullopt;
+    return ruleWith(id, &ruleLabelId);
 }
 
 std::optional<CalcRule> PageWindow::ruleOfButton(ControlId id) const
 {
-    for (const CalcRule rule : rules) {
-        if (ruleButtonId(rule) == id) {
-            return rule;
-        }
-    }
-    return std::nullopt;
+    return ruleWith(id, &ruleButtonId);
 }
 
 bool PageWindow::isDateBox(ControlId id) const
@@ -332,8 +332,8 @@ void PageWindow::handleEvent(const std::string& type, dom::val& event)
     // A change held back by the date gate is reported before any later user
     // action is handled, so that action works on the dates as the user left
     // them; further edits in a date box are not a later action.
-    const bool userAction = type == "keydown" || type == "beforeinput" || type == "mousedown" ||
-                            type == "touchstart" || type == "focusout";
+    const bool userAction =
+        type == "keydown" || type == "beforeinput" || type == "mousedown" || type == "focusout";
     if (userAction && !isDateBox(*id)) {
         gate_.deliverHeldChange();
     }

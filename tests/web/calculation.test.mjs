@@ -1,26 +1,16 @@
 // The three rules as a user drives them with the keyboard and the mouse,
 // the error, the bold computed date and the colours, in Debian's chromium.
 import assert from "node:assert/strict";
-import { after, before, beforeEach, describe, it } from "node:test";
-import { launchBrowser, openPage, serveSite } from "./support/browser.mjs";
+import { beforeEach, describe, it } from "node:test";
+import { openPage, sharedBrowser } from "./support/browser.mjs";
 import { addDays, clickMark, computedStyle, controls, rule1, rule2, rule3, shown } from "./support/form.mjs";
 
-let server;
-let browser;
+const shared = sharedBrowser();
 let context;
 let page;
-
-before(async () => {
-    server = await serveSite();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
 beforeEach(async () => {
     await context?.close();
-    ({ context, page } = await openPage(browser, server.url));
+    ({ context, page } = await openPage(shared.browser, shared.server.url));
 });
 
 describe("the typical request", () => {
@@ -106,7 +96,7 @@ describe("errors and limits", () => {
 
     it("keeps a 100 kB paste whole", async () => {
         const c = controls(page);
-        await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url });
+        await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: shared.server.url });
         await clickMark(c.rule(rule2));
         // Its number, 45, is what the calculator reads; the rest stays.
         const text = "45" + "天".repeat(50 * 1024);

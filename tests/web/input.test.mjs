@@ -1,27 +1,23 @@
 // The duration box under real key, paste and virtual-keyboard input: the
 // integer filter, the minus keys and Enter.
 import assert from "node:assert/strict";
-import { after, before, beforeEach, describe, it } from "node:test";
-import { launchBrowser, openPage, serveSite } from "./support/browser.mjs";
+import { beforeEach, describe, it } from "node:test";
+import { openPage, sharedBrowser } from "./support/browser.mjs";
 import { clickMark, controls, focusedId, rule1, rule2, typeVirtually } from "./support/form.mjs";
 
-let server;
-let browser;
-let context;
+const shared = sharedBrowser();
 let page;
 
-before(async () => {
-    server = await serveSite();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+// One page for the file: choosing rule 2 again empties both day boxes and
+// puts the focus in the duration box, as at the start of each test.
 beforeEach(async () => {
-    await context?.close();
-    ({ context, page } = await openPage(browser, server.url));
-    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url });
+    if (!page) {
+        const opened = await openPage(shared.browser, shared.server.url);
+        page = opened.page;
+        await opened.context.grantPermissions(["clipboard-read", "clipboard-write"], {
+            origin: shared.server.url,
+        });
+    }
     await clickMark(controls(page).rule(rule2));
 });
 
