@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { desktopViewport, launchBrowser, openPage, phoneViewport, serveSite } from "./support/browser.mjs";
+import { controls, rule1, rule2, rule3 } from "./support/form.mjs";
 
 // From node_modules, run in the page by the driver: no request leaves the
 // machine, and the page's Content-Security-Policy need not let it in.
@@ -14,11 +15,6 @@ const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-cor
 const layouts = [
     { name: "desktop", viewport: desktopViewport, touch: false },
     { name: "phone", viewport: phoneViewport, touch: true },
-];
-const rules = [
-    "已知开、竣工日期，计算工期及间隔天数",
-    "已知开工日期及工期天数，计算竣工日期及间隔天数",
-    "已知竣工日期及工期天数，计算开工日期及间隔天数",
 ];
 
 let browser;
@@ -44,12 +40,12 @@ async function violations(page) {
 for (const layout of layouts) {
     test(`no violation in the ${layout.name} layout under any rule`, async () => {
         const { context, page } = await openPage(browser, server.url, layout);
-        for (const rule of rules) {
-            // The rule's label: a press on it chooses the rule, as in the window.
-            const label = page.getByText(rule, { exact: true });
-            await (layout.touch ? label.tap() : label.click());
-            assert.ok(await page.getByRole("radio", { name: rule, exact: true }).isChecked(), rule);
-            assert.deepEqual(await violations(page), [], rule);
+        const { rule, ruleLabel } = controls(page);
+        for (const text of [rule1, rule2, rule3]) {
+            // A press on the rule's label chooses it, as in the window.
+            await (layout.touch ? ruleLabel(text).tap() : ruleLabel(text).click());
+            assert.ok(await rule(text).isChecked(), text);
+            assert.deepEqual(await violations(page), [], text);
         }
         await context.close();
     });

@@ -9,6 +9,7 @@ import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { launchBrowser, openPage, waitForReady } from "./support/browser.mjs";
+import { addDays, controls, rule2 } from "./support/form.mjs";
 import { waitForOfflineReady, withSiteCopy } from "./support/site-copy.mjs";
 
 const addOfflineFiles = fileURLToPath(new URL("../../web/add-offline-files.sh", import.meta.url));
@@ -28,15 +29,6 @@ function collectFailedRequests(context) {
     return failed;
 }
 
-async function field(page, name) {
-    return page.getByRole("textbox", { name, exact: true }).inputValue();
-}
-
-function addDays(isoDate, days) {
-    const [year, month, day] = isoDate.split("-").map(Number);
-    return new Date(Date.UTC(year, month - 1, day + days)).toISOString().slice(0, 10);
-}
-
 test("after the first visit the page opens and computes with the server gone", async () => {
     await withSiteCopy(async ({ url, cutNetwork }) => {
         const { context, page } = await openPage(browser, url);
@@ -47,17 +39,16 @@ test("after the first visit the page opens and computes with the server gone", a
 
         await page.reload();
         await waitForReady(page);
-        assert.equal(await field(page, "工期天数"), "30");
+        const { startDate, endDate, duration, interval, ruleLabel } = controls(page);
+        assert.equal(await duration.inputValue(), "30");
 
         // Rule 2: the completion date from the start date and a duration.
-        await page.getByText("已知开工日期及工期天数，计算竣工日期及间隔天数", { exact: true }).click();
-        const duration = page.getByRole("textbox", { name: "工期天数", exact: true });
+        await ruleLabel(rule2).click();
         await duration.fill("");
         await duration.pressSequentially("45");
         await duration.press("Enter");
-        const start = await page.getByLabel("开工日期", { exact: true }).inputValue();
-        assert.equal(await page.getByLabel("竣工日期", { exact: true }).inputValue(), addDays(start, 44));
-        assert.equal(await field(page, "间隔天数"), "44");
+        assert.equal(await endDate.inputValue(), addDays(await startDate.inputValue(), 44));
+        assert.equal(await interval.inputValue(), "44");
 
         assert.deepEqual(failed, [], "every file came from the cache");
         await context.close();
