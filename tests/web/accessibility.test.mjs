@@ -1,11 +1,11 @@
 // axe-core's scan of the page with its default rules (best practices
 // included) and WCAG 2.2's target size, in both layouts and under each
 // rule, since the rules change the texts' colours and what is shown.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
-import { desktopViewport, launchBrowser, openPage, phoneViewport, serveSite } from "./support/browser.mjs";
+import { desktopViewport, phoneViewport, sharedBrowser, withPage } from "./support/browser.mjs";
 import { controls, rule1, rule2, rule3 } from "./support/form.mjs";
 
 // From node_modules, run in the page by the driver: no request leaves the
@@ -17,16 +17,7 @@ const layouts = [
     { name: "phone", viewport: phoneViewport, touch: true },
 ];
 
-let browser;
-let server;
-before(async () => {
-    browser = await launchBrowser();
-    server = await serveSite();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const shared = sharedBrowser();
 
 async function violations(page) {
     await page.evaluate(axeSource);
@@ -38,15 +29,14 @@ async function violations(page) {
 }
 
 for (const layout of layouts) {
-    test(`no violation in the ${layout.name} layout under any rule`, async () => {
-        const { context, page } = await openPage(browser, server.url, layout);
-        const { rule, ruleLabel } = controls(page);
-        for (const text of [rule1, rule2, rule3]) {
-            // A press on the rule's label chooses it, as in the window.
-            await (layout.touch ? ruleLabel(text).tap() : ruleLabel(text).click());
-            assert.ok(await rule(text).isChecked(), text);
-            assert.deepEqual(await violations(page), [], text);
-        }
-        await context.close();
-    });
+    test(`no violation in the ${layout.name} layout under any rule`, () =>
+        withPage(shared, layout, async (page) => {
+            const { rule, ruleLabel } = controls(page);
+            for (const text of [rule1, rule2, rule3]) {
+                // A press on the rule's label chooses it, as in the window.
+                await (layout.touch ? ruleLabel(text).tap() : ruleLabel(text).click());
+                assert.ok(await rule(text).isChecked(), text);
+                assert.deepEqual(await violations(page), [], text);
+            }
+        }));
 }

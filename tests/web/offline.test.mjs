@@ -1,6 +1,6 @@
 // The page after its first visit: it opens and computes with the server
 // gone, and a new build on the server replaces the cached one whole.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -8,19 +8,14 @@ import { appendFile, readFile, readdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { launchBrowser, openPage, waitForReady } from "./support/browser.mjs";
+import { openPage, sharedBrowser, waitForReady } from "./support/browser.mjs";
 import { addDays, controls, rule2 } from "./support/form.mjs";
 import { waitForOfflineReady, withSiteCopy } from "./support/site-copy.mjs";
 
 const addOfflineFiles = fileURLToPath(new URL("../../web/add-offline-files.sh", import.meta.url));
 
-let browser;
-before(async () => {
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-});
+// The tests serve copies of the site of their own: only the browser is shared.
+const shared = sharedBrowser();
 
 // Requests that failed, from every page of the context and its worker.
 function collectFailedRequests(context) {
@@ -31,7 +26,7 @@ function collectFailedRequests(context) {
 
 test("after the first visit the page opens and computes with the server gone", async () => {
     await withSiteCopy(async ({ url, cutNetwork }) => {
-        const { context, page } = await openPage(browser, url);
+        const { context, page } = await openPage(shared.browser, url);
         await waitForOfflineReady(page);
         await cutNetwork();
         await context.setOffline(true);
@@ -121,7 +116,7 @@ function outcomeOfNextInstall(page) {
 
 test("a new build replaces the cached one whole on the next visit with a network", async () => {
     await withSiteCopy(async ({ folder, url, cutNetwork }) => {
-        const { context, page } = await openPage(browser, url);
+        const { context, page } = await openPage(shared.browser, url);
         await waitForOfflineReady(page);
         const oldVersion = await siteVersion(folder);
 
@@ -157,7 +152,7 @@ test("a new build replaces the cached one whole on the next visit with a network
 
 test("a new worker that is handed a file not of its build keeps the cached build", async () => {
     await withSiteCopy(async ({ folder, url }) => {
-        const { context, page } = await openPage(browser, url);
+        const { context, page } = await openPage(shared.browser, url);
         await waitForOfflineReady(page);
         const cachedBefore = await cachedFiles(page);
 
