@@ -1,5 +1,6 @@
-// The page after its first visit: it opens and computes with the server
-// gone, and a new build on the server replaces the cached one whole.
+// The page after its first visit, which fetches the whole site: it opens
+// and computes with the server gone, and a new build on the server replaces
+// the cached one whole.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
@@ -8,7 +9,8 @@ import { appendFile, readFile, readdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { openPage, sharedBrowser, waitForReady } from "./support/browser.mjs";
+import { gzipSync } from "node:zlib";
+import { openPage, sharedBrowser, siteDir, waitForReady } from "./support/browser.mjs";
 import { addDays, controls, rule2 } from "./support/form.mjs";
 import { waitForOfflineReady, withSiteCopy } from "./support/site-copy.mjs";
 
@@ -113,6 +115,15 @@ function outcomeOfNextInstall(page) {
         });
     });
 }
+
+test("the first visit, which caches every file, downloads under 200 KB gzipped", async () => {
+    const folder = siteDir();
+    let total = 0;
+    for (const path of [...Object.keys(await filesOnDisk(folder)), "sw.js"]) {
+        total += gzipSync(await readFile(join(folder, path))).length;
+    }
+    assert.ok(total < 200_000, `${total} bytes`);
+});
 
 test("a new build replaces the cached one whole on the next visit with a network", async () => {
     await withSiteCopy(async ({ folder, url, cutNetwork }) => {
