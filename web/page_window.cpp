@@ -117,14 +117,14 @@ bool isKey(const dom::val& event, const char* key)
 }  // namespace
 
 PageWindow::PageWindow(const TickClock& clock)
-    : form_element_(dom::byId("window")), explanationLine_(dom::byId("explanation")),
+    : formElement_(dom::byId("window")), explanationLine_(dom::byId("explanation")),
       computeButton_(dom::createElement("button")), gate_(clock, *this),
       retry_([this] { gate_.deliverPending(); }), form_(*this)
 {
     dom::document().set("title", std::string(windowTitle));
     dom::byId("title").set("textContent", std::string(windowTitle));
     createControls();
-    dom::listen(form_element_,
+    dom::listen(formElement_,
                 {"keydown", "beforeinput", "input", "focusin", "focusout", "mousedown", "click", "submit"},
                 *this);
 }
@@ -139,7 +139,7 @@ void PageWindow::createControls()
     dom::val group = element(ControlId::ruleGroup);
     for (const ControlId id : readingOrder) {
         const LayoutControl& row = layoutControl(id);
-        dom::val& parent = row.parent == ControlParent::ruleGroup ? group : form_element_;
+        dom::val& parent = row.parent == ControlParent::ruleGroup ? group : formElement_;
         parent.call<void>("appendChild", element(id));
         if (id == ControlId::durationUnit) {
             // Enter for a keypad without one (a phone's), shown by the
@@ -147,7 +147,7 @@ void PageWindow::createControls()
             computeButton_.set("type", std::string("button"));
             computeButton_.set("id", std::string("compute"));
             computeButton_.set("textContent", std::string("计算"));
-            form_element_.call<void>("appendChild", computeButton_);
+            formElement_.call<void>("appendChild", computeButton_);
         }
     }
     element(ruleButtonId(CalcRule::fromBothDates)).set("checked", true);  // as laid out: rule 1
@@ -241,7 +241,7 @@ dom::val& PageWindow::ruleButton(CalcRule rule)
 
 std::int32_t PageWindow::width() const
 {
-    return form_element_["offsetWidth"].as<std::int32_t>();
+    return formElement_["offsetWidth"].as<std::int32_t>();
 }
 
 std::optional<ControlId> PageWindow::controlOf(const dom::val& target) const
@@ -302,7 +302,7 @@ void PageWindow::bindEvents(ProgramState& program)
 void PageWindow::show()
 {
     explain();
-    form_element_.call<void>("removeAttribute", std::string("aria-busy"));
+    formElement_.call<void>("removeAttribute", std::string("aria-busy"));
     element(ruleButtonId(CalcRule::fromEndAndDuration)).call<void>("focus");
 }
 
