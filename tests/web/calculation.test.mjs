@@ -2,15 +2,13 @@
 // the error, the bold computed date and the colours, in Debian's chromium.
 import assert from "node:assert/strict";
 import { beforeEach, describe, it } from "node:test";
-import { openPage, sharedBrowser } from "./support/browser.mjs";
+import { freshPage, sharedBrowser } from "./support/browser.mjs";
 import { addDays, clickMark, computedStyle, controls, rule1, rule2, rule3, shown } from "./support/form.mjs";
 
 const shared = sharedBrowser();
-let context;
 let page;
 beforeEach(async () => {
-    await context?.close();
-    ({ context, page } = await openPage(shared.browser, shared.server.url));
+    page = await freshPage(shared);
 });
 
 describe("the typical request", () => {
@@ -96,7 +94,7 @@ describe("errors and limits", () => {
 
     it("keeps a 100 kB paste whole", async () => {
         const c = controls(page);
-        await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: shared.server.url });
+        await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: shared.server.url });
         await clickMark(c.rule(rule2));
         // Its number, 45, is what the calculator reads; the rest stays.
         const text = "45" + "天".repeat(50 * 1024);

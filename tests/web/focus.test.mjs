@@ -3,15 +3,13 @@
 // start-up focus.
 import assert from "node:assert/strict";
 import { beforeEach, describe, it } from "node:test";
-import { openPage, sharedBrowser } from "./support/browser.mjs";
+import { freshPage, sharedBrowser } from "./support/browser.mjs";
 import { clickMark, controls, focusedId, rule1, rule2 } from "./support/form.mjs";
 
 const shared = sharedBrowser();
-let context;
 let page;
 beforeEach(async () => {
-    await context?.close();
-    ({ context, page } = await openPage(shared.browser, shared.server.url));
+    page = await freshPage(shared);
 });
 
 const cycle = ["单选框3", "单选框2", "单选框1", "日期框_开工日期", "日期框_竣工日期", "编辑框_间隔天数", "编辑框_工期天数"];

@@ -98,3 +98,12 @@ export async function withPage(shared, options, body) {
         await context.close();
     }
 }
+
+// A new page of the shared site in place of the one freshPage gave before:
+// each test starts from a page just opened.
+export async function freshPage(shared, options = {}) {
+    await shared.context?.close();
+    const { context, page } = await openPage(shared.browser, shared.server.url, options);
+    shared.context = context;
+    return page;
+}
