@@ -125,7 +125,8 @@ PageWindow::PageWindow(const TickClock& clock)
     dom::byId("title").set("textContent", std::string(windowTitle));
     createControls();
     dom::listen(formElement_,
-                {"keydown", "beforeinput", "input", "focusin", "focusout", "mousedown", "click", "submit"},
+                {"keydown", "beforeinput", "input", "compositionend", "focusin", "focusout", "mousedown",
+                 "click", "submit"},
                 *this);
 }
 
@@ -353,6 +354,8 @@ void PageWindow::handleControlEvent(const std::string& type, ControlId id, dom::
         } else if (id == ControlId::intervalBox) {
             intervalBox_->onBeforeInput(event);
         }
+    } else if (type == "compositionend" && id == ControlId::durationBox) {
+        durationBox_->onCompositionEnd(event);
     } else if (type == "input") {
         if (id == ControlId::durationBox) {
             durationBox_->onInput();

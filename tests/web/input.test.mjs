@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { beforeEach, describe, it } from "node:test";
 import { openPage, sharedBrowser } from "./support/browser.mjs";
-import { clickMark, controls, focusedId, rule1, rule2, typeVirtually } from "./support/form.mjs";
+import { clickMark, compose, controls, focusedId, rule1, rule2, typeVirtually } from "./support/form.mjs";
 
 const shared = sharedBrowser();
 let page;
@@ -34,7 +34,8 @@ describe("the integer filter", () => {
         ["typed full-width digits are refused", (p) => p.keyboard.type("４5"), "5", "4"],
         ["a virtual keyboard's letters are refused", (p) => typeVirtually(p, "4x5"), "45", "44"],
         ["a virtual keyboard's digits go in", (p) => typeVirtually(p, "45"), "45", "44"],
-        ["an input method's text keeps its digits", (p) => p.keyboard.insertText("4五5"), "45", "44"],
+        ["an input method's text keeps its digits", (p) => compose(p, "4wu5", "4五5"), "45", "44"],
+        ["an input method's text of no digit leaves nothing", (p) => compose(p, "wu", "五"), "", ""],
         ["a paste goes in whole", (p) => paste(p, "12ab"), "12ab", "11"],
         ["a pasted minus is turned away", (p) => paste(p, "-12"), "12", "11"],
     ];
