@@ -83,13 +83,18 @@ describe("errors and limits", () => {
             assert.equal(await box.getAttribute("min"), "0100-01-01");
             assert.equal(await box.getAttribute("max"), "9999-12-31");
         }
+        // A day typed before the range is not taken, and goes when the focus leaves.
+        const before = await shown(page);
+        await c.startDate.fill("0099-12-31");
+        await c.duration.focus();
+        assert.deepEqual(await shown(page), before);
         // Rule 2 with a duration that would pass 9999-12-31: the box keeps its date.
         await c.startDate.fill("9999-12-01");
         await clickMark(c.rule(rule2));
         await page.keyboard.type("100");
-        const before = await c.endDate.inputValue();
+        const end = await c.endDate.inputValue();
         await page.keyboard.press("Enter");
-        assert.equal(await c.endDate.inputValue(), before);
+        assert.equal(await c.endDate.inputValue(), end);
     });
 
     it("keeps a 100 kB paste whole", async () => {
