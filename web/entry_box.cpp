@@ -135,6 +135,26 @@ void EntryBox::onBeforeInput(dom::val& event)
     }
 }
 
+// An input method's text cannot be refused while it is composed; its
+// committed text is filtered like typed characters once composing ends.
+void EntryBox::onCompositionEnd(dom::val& event)
+{
+    if (mode_ != InputMode::integerEntry || !event["data"].isString()) {
+        return;
+    }
+    const dom::val committed = event["data"];
+    const std::string typed = committed.as<std::string>();
+    const std::string kept = acceptedCharacters(mode_, typed);
+    const int end = input_["selectionStart"].as<int>();
+    const int start = end - committed["length"].as<int>();
+    if (kept == typed || start < 0 ||
+        input_["value"].call<dom::val>("slice", start, end).as<std::string>() != typed) {
+        return;
+    }
+    input_.call<void>("setRangeText", kept, start, end, std::string("end"));
+    raiseTextChanged();
+}
+
 void EntryBox::insertTyped(const std::string& text)
 {
     const dom::val start = input_["selectionStart"];

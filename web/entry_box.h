@@ -30,6 +30,7 @@ public:
     // The box's share of the page's events.
     void onKeyDownEvent(dom::val& event);
     void onBeforeInput(dom::val& event);
+    void onCompositionEnd(dom::val& event);
     void onInput();
     void onFocusOut();
 

@@ -93,6 +93,17 @@ void setProperty(dom::val& element, const char* name, const std::string& value)
     element["style"].call<void>("setProperty", std::string(name), value);
 }
 
+// The rule whose button (or label) is id.
+std::optional<CalcRule> ruleWith(ControlId id, ControlId (*controlOfRule)(CalcRule))
+{
+    for (const CalcRule rule : rules) {
+        if (controlOfRule(rule) == id) {
+            return rule;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string pixels(int value)
 {
     return std::to_string(value) + "px";
@@ -106,16 +117,16 @@ bool isKey(const dom::val& event, const char* key)
 }  // namespace
 
 PageWindow::PageWindow(const TickClock& clock)
-    : form_element_(dom::byId("window")), explanationLine_(dom::byId("explanation")),
+    : formElement_(dom::byId("window")), explanationLine_(dom::byId("explanation")),
       computeButton_(dom::createElement("button")), gate_(clock, *this),
       retry_([this] { gate_.deliverPending(); }), form_(*this)
 {
     dom::document().set("title", std::string(windowTitle));
     dom::byId("title").set("textContent", std::string(windowTitle));
     createControls();
-    dom::listen(form_element_,
-                {"keydown", "beforeinput", "input", "focusin", "focusout", "mousedown", "touchstart", "click",
-                 "submit"},
+    dom::listen(formElement_,
+                {"keydown", "beforeinput", "input", "compositionend", "focusin", "focusout", "mousedown",
+                 "click", "submit"},
                 *this);
 }
 
@@ -129,7 +140,7 @@ void PageWindow::createControls()
     dom::val group = element(ControlId::ruleGroup);
     for (const ControlId id : readingOrder) {
         const LayoutControl& row = layoutControl(id);
-        dom::val& parent = row.parent == ControlParent::ruleGroup ? group : form_element_;
+        dom::val& parent = row.parent == ControlParent::ruleGroup ? group : formElement_;
         parent.call<void>("appendChild", element(id));
         if (id == ControlId::durationUnit) {
             // Enter for a keypad without one (a phone's), shown by the
@@ -137,7 +148,7 @@ void PageWindow::createControls()
             computeButton_.set("type", std::string("button"));
             computeButton_.set("id", std::string("compute"));
             computeButton_.set("textContent", std::string("计算"));
-            form_element_.call<void>("appendChild", computeButton_);
+            formElement_.call<void>("appendChild", computeButton_);
         }
     }
     element(ruleButtonId(CalcRule::fromBothDates)).set("checked", true);  // as laid out: rule 1
@@ -231,7 +242,7 @@ dom::val& PageWindow::ruleButton(CalcRule rule)
 
 std::int32_t PageWindow::width() const
 {
-    return form_element_["offsetWidth"].as<std::int32_t>();
+    return formElement_["offsetWidth"].as<std::int32_t>();
 }
 
 std::optional<ControlId> PageWindow::controlOf(const dom::val& target) const
@@ -251,22 +262,12 @@ std::optional<ControlId> PageWindow::controlOf(const dom::val& target) const
 
 std::optional<CalcRule> PageWindow::ruleOfLabel(ControlId id) const
 {
-    for (const CalcRule rule : rules) {
-        if (ruleLabelId(rule) == id) {
-            return rule;
-        }
-    }
-    return std::nullopt;
+    return ruleWith(id, &ruleLabelId);
 }
 
 std::optional<CalcRule> PageWindow::ruleOfButton(ControlId id) const
 {
-    for (const CalcRule rule : rules) {
-        if (ruleButtonId(rule) == id) {
-            return rule;
-        }
-    }
-    return std::nullopt;
+    return ruleWith(id, &ruleButtonId);
 }
 
 bool PageWindow::isDateBox(ControlId id) const
@@ -302,7 +303,7 @@ void PageWindow::bindEvents(ProgramState& program)
 void PageWindow::show()
 {
     explain();
-    form_element_.call<void>("removeAttribute", std::string("aria-busy"));
+    formElement_.call<void>("removeAttribute", std::string("aria-busy"));
     element(ruleButtonId(CalcRule::fromEndAndDuration)).call<void>("focus");
 }
 
@@ -332,8 +333,8 @@ void PageWindow::handleEvent(const std::string& type, dom::val& event)
     // A change held back by the date gate is reported before any later user
     // action is handled, so that action works on the dates as the user left
     // them; further edits in a date box are not a later action.
-    const bool userAction = type == "keydown" || type == "beforeinput" || type == "mousedown" ||
-                            type == "touchstart" || type == "focusout";
+    const bool userAction =
+        type == "keydown" || type == "beforeinput" || type == "mousedown" || type == "focusout";
     if (userAction && !isDateBox(*id)) {
         gate_.deliverHeldChange();
     }
@@ -353,6 +354,8 @@ void PageWindow::handleControlEvent(const std::string& type, ControlId id, dom::
         } else if (id == ControlId::intervalBox) {
             intervalBox_->onBeforeInput(event);
         }
+    } else if (type == "compositionend" && id == ControlId::durationBox) {
+        durationBox_->onCompositionEnd(event);
     } else if (type == "input") {
         if (id == ControlId::durationBox) {
             durationBox_->onInput();

@@ -67,7 +67,7 @@ private:
     void showExplanationOf(const dom::val& target);
     void setExplanation(ControlId id, const Text& text);
 
-    dom::val form_element_;
+    dom::val formElement_;
     dom::val explanationLine_;
     dom::val computeButton_;
     std::vector<dom::val> elements_ = std::vector<dom::val>(layoutControlCount, dom::val::undefined());

@@ -20,9 +20,9 @@ try {
         ["desktop", { viewport: desktopViewport }],
         ["phone", { viewport: phoneViewport, touch: true }],
     ]) {
-        const { context, page } = await openPage(browser, server.url, options);
+        const { context, page } = await openPage(browser, server.url, { ...options, clockTime: new Date() });
         // Far enough for the banner's first message to show.
-        await page.waitForFunction(() => document.getElementById("标签10").offsetLeft < 120);
+        await page.clock.runFor(18000);
         const path = join(folder, `quendal-web-${name}.png`);
         await page.screenshot({ path, fullPage: true });
         console.log(path);

@@ -1,11 +1,12 @@
 // axe-core's scan of the page with its default rules (best practices
 // included) and WCAG 2.2's target size, in both layouts and under each
 // rule, since the rules change the texts' colours and what is shown.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
-import { desktopViewport, launchBrowser, openPage, phoneViewport, serveSite } from "./support/browser.mjs";
+import { desktopViewport, phoneViewport, sharedBrowser, withPage } from "./support/browser.mjs";
+import { controls, rule1, rule2, rule3 } from "./support/form.mjs";
 
 // From node_modules, run in the page by the driver: no request leaves the
 // machine, and the page's Content-Security-Policy need not let it in.
@@ -15,22 +16,8 @@ const layouts = [
     { name: "desktop", viewport: desktopViewport, touch: false },
     { name: "phone", viewport: phoneViewport, touch: true },
 ];
-const rules = [
-    "已知开、竣工日期，计算工期及间隔天数",
-    "已知开工日期及工期天数，计算竣工日期及间隔天数",
-    "已知竣工日期及工期天数，计算开工日期及间隔天数",
-];
 
-let browser;
-let server;
-before(async () => {
-    browser = await launchBrowser();
-    server = await serveSite();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const shared = sharedBrowser();
 
 async function violations(page) {
     await page.evaluate(axeSource);
@@ -42,15 +29,14 @@ async function violations(page) {
 }
 
 for (const layout of layouts) {
-    test(`no violation in the ${layout.name} layout under any rule`, async () => {
-        const { context, page } = await openPage(browser, server.url, layout);
-        for (const rule of rules) {
-            // The rule's label: a press on it chooses the rule, as in the window.
-            const label = page.getByText(rule, { exact: true });
-            await (layout.touch ? label.tap() : label.click());
-            assert.ok(await page.getByRole("radio", { name: rule, exact: true }).isChecked(), rule);
-            assert.deepEqual(await violations(page), [], rule);
-        }
-        await context.close();
-    });
+    test(`no violation in the ${layout.name} layout under any rule`, () =>
+        withPage(shared, layout, async (page) => {
+            const { rule, ruleLabel } = controls(page);
+            for (const text of [rule1, rule2, rule3]) {
+                // A press on the rule's label chooses it, as in the window.
+                await (layout.touch ? ruleLabel(text).tap() : ruleLabel(text).click());
+                assert.ok(await rule(text).isChecked(), text);
+                assert.deepEqual(await violations(page), [], text);
+            }
+        }));
 }

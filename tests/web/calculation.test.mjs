@@ -1,26 +1,14 @@
 // The three rules as a user drives them with the keyboard and the mouse,
 // the error, the bold computed date and the colours, in Debian's chromium.
 import assert from "node:assert/strict";
-import { after, before, beforeEach, describe, it } from "node:test";
-import { launchBrowser, openPage, serveSite } from "./support/browser.mjs";
+import { beforeEach, describe, it } from "node:test";
+import { freshPage, sharedBrowser } from "./support/browser.mjs";
 import { addDays, clickMark, computedStyle, controls, rule1, rule2, rule3, shown } from "./support/form.mjs";
 
-let server;
-let browser;
-let context;
+const shared = sharedBrowser();
 let page;
-
-before(async () => {
-    server = await serveSite();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
 beforeEach(async () => {
-    await context?.close();
-    ({ context, page } = await openPage(browser, server.url));
+    page = await freshPage(shared);
 });
 
 describe("the typical request", () => {
@@ -95,18 +83,23 @@ describe("errors and limits", () => {
             assert.equal(await box.getAttribute("min"), "0100-01-01");
             assert.equal(await box.getAttribute("max"), "9999-12-31");
         }
+        // A day typed before the range is not taken, and goes when the focus leaves.
+        const before = await shown(page);
+        await c.startDate.fill("0099-12-31");
+        await c.duration.focus();
+        assert.deepEqual(await shown(page), before);
         // Rule 2 with a duration that would pass 9999-12-31: the box keeps its date.
         await c.startDate.fill("9999-12-01");
         await clickMark(c.rule(rule2));
         await page.keyboard.type("100");
-        const before = await c.endDate.inputValue();
+        const end = await c.endDate.inputValue();
         await page.keyboard.press("Enter");
-        assert.equal(await c.endDate.inputValue(), before);
+        assert.equal(await c.endDate.inputValue(), end);
     });
 
     it("keeps a 100 kB paste whole", async () => {
         const c = controls(page);
-        await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url });
+        await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: shared.server.url });
         await clickMark(c.rule(rule2));
         // Its number, 45, is what the calculator reads; the rest stays.
         const text = "45" + "天".repeat(50 * 1024);

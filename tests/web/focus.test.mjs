@@ -2,26 +2,14 @@
 // buttons, a press on a rule's label against a click on its mark, and the
 // start-up focus.
 import assert from "node:assert/strict";
-import { after, before, beforeEach, describe, it } from "node:test";
-import { launchBrowser, openPage, serveSite } from "./support/browser.mjs";
+import { beforeEach, describe, it } from "node:test";
+import { freshPage, sharedBrowser } from "./support/browser.mjs";
 import { clickMark, controls, focusedId, rule1, rule2 } from "./support/form.mjs";
 
-let server;
-let browser;
-let context;
+const shared = sharedBrowser();
 let page;
-
-before(async () => {
-    server = await serveSite();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
 beforeEach(async () => {
-    await context?.close();
-    ({ context, page } = await openPage(browser, server.url));
+    page = await freshPage(shared);
 });
 
 const cycle = ["单选框3", "单选框2", "单选框1", "日期框_开工日期", "日期框_竣工日期", "编辑框_间隔天数", "编辑框_工期天数"];

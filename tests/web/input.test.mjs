@@ -1,27 +1,23 @@
 // The duration box under real key, paste and virtual-keyboard input: the
 // integer filter, the minus keys and Enter.
 import assert from "node:assert/strict";
-import { after, before, beforeEach, describe, it } from "node:test";
-import { launchBrowser, openPage, serveSite } from "./support/browser.mjs";
-import { clickMark, controls, focusedId, rule1, rule2, typeVirtually } from "./support/form.mjs";
+import { beforeEach, describe, it } from "node:test";
+import { openPage, sharedBrowser } from "./support/browser.mjs";
+import { clickMark, compose, controls, focusedId, rule1, rule2, typeVirtually } from "./support/form.mjs";
 
-let server;
-let browser;
-let context;
+const shared = sharedBrowser();
 let page;
 
-before(async () => {
-    server = await serveSite();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+// One page for the file: choosing rule 2 again empties both day boxes and
+// puts the focus in the duration box, as at the start of each test.
 beforeEach(async () => {
-    await context?.close();
-    ({ context, page } = await openPage(browser, server.url));
-    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url });
+    if (!page) {
+        const opened = await openPage(shared.browser, shared.server.url);
+        page = opened.page;
+        await opened.context.grantPermissions(["clipboard-read", "clipboard-write"], {
+            origin: shared.server.url,
+        });
+    }
     await clickMark(controls(page).rule(rule2));
 });
 
@@ -38,7 +34,8 @@ describe("the integer filter", () => {
         ["typed full-width digits are refused", (p) => p.keyboard.type("４5"), "5", "4"],
         ["a virtual keyboard's letters are refused", (p) => typeVirtually(p, "4x5"), "45", "44"],
         ["a virtual keyboard's digits go in", (p) => typeVirtually(p, "45"), "45", "44"],
-        ["an input method's text keeps its digits", (p) => p.keyboard.insertText("4五5"), "45", "44"],
+        ["an input method's text keeps its digits", (p) => compose(p, "4wu5", "4五5"), "45", "44"],
+        ["an input method's text of no digit leaves nothing", (p) => compose(p, "wu", "五"), "", ""],
         ["a paste goes in whole", (p) => paste(p, "12ab"), "12ab", "11"],
         ["a pasted minus is turned away", (p) => paste(p, "-12"), "12", "11"],
     ];

@@ -1,30 +1,11 @@
 // The page's two layouts: the desktop window at its layout rectangles, and
 // one column on a phone, driven by touch.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { desktopViewport, launchBrowser, openPage, phoneViewport, serveSite } from "./support/browser.mjs";
+import { describe, it } from "node:test";
+import { desktopViewport, phoneViewport, sharedBrowser, withPage } from "./support/browser.mjs";
 import { addDays, computedStyle, controls, rule1, rule2, rule3, typeVirtually } from "./support/form.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-    server = await serveSite();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
-
-async function withPage(options, body) {
-    const { context, page } = await openPage(browser, server.url, options);
-    try {
-        await body(page);
-    } finally {
-        await context.close();
-    }
-}
+const shared = sharedBrowser();
 
 const box = (locator) => locator.evaluate((element) => {
     const { x, y, width, height } = element.getBoundingClientRect();
@@ -47,7 +28,7 @@ describe("at desktop width", () => {
 
     it("the form is the 471 x 276 client area on whole pixels, each control at its rectangle", async () => {
         for (const width of [desktopViewport.width, 1025]) {
-            await withPage({ viewport: { width, height: 768 } }, async (page) => {
+            await withPage(shared, { viewport: { width, height: 768 } }, async (page) => {
                 const form = await box(page.locator("#window"));
                 assert.deepEqual([form.width, form.height], [471, 276]);
                 assert.ok(Number.isInteger(form.x) && Number.isInteger(form.y), `form at ${form.x}, ${form.y}`);
@@ -65,7 +46,7 @@ describe("at desktop width", () => {
     });
 
     it("the title stands above the form, and the page is light under a dark theme", async () => {
-        await withPage({}, async (page) => {
+        await withPage(shared, {}, async (page) => {
             await page.emulateMedia({ colorScheme: "dark" });
             assert.equal(await page.title(), "Quendal1.0-By:Qorv kelm31");
             const title = page.getByRole("heading", { level: 1 });
@@ -78,7 +59,7 @@ describe("at desktop width", () => {
 
     it("the banner is one element with only its text, moving left and still under reduced motion", async () => {
         const left = (page) => page.locator('[id="标签10"]').evaluate((banner) => banner.offsetLeft);
-        await withPage({ clockTime: new Date("2026-12-12T04:00:00Z") }, async (page) => {
+        await withPage(shared, { clockTime: new Date("2026-12-12T04:00:00Z") }, async (page) => {
             await page.clock.runFor(1000);
             const banner = page.locator('[id="标签10"]');
             assert.equal(await banner.evaluate((element) => element.children.length), 0);
@@ -89,7 +70,7 @@ describe("at desktop width", () => {
             // falls due at the first instant).
             assert.ok([20, 22].includes(first - (await left(page))));
         });
-        await withPage({ reducedMotion: "reduce", clockTime: new Date("2026-12-12T04:00:00Z") }, async (page) => {
+        await withPage(shared, { reducedMotion: "reduce", clockTime: new Date("2026-12-12T04:00:00Z") }, async (page) => {
             await page.clock.runFor(1000);
             const first = await left(page);
             await page.clock.runFor(1000);
@@ -99,7 +80,7 @@ describe("at desktop width", () => {
     });
 
     it("hides the 计算 button for a mouse", async () => {
-        await withPage({}, async (page) => {
+        await withPage(shared, {}, async (page) => {
             await controls(page).ruleLabel(rule2).click();
             assert.equal(await controls(page).compute.isVisible(), false);
         });
@@ -110,7 +91,7 @@ describe("on a phone, 360 x 740, by touch", () => {
     const phone = { viewport: phoneViewport, touch: true };
 
     it("shows one column without horizontal scroll, 44-pixel targets and 16-pixel text", async () => {
-        await withPage(phone, async (page) => {
+        await withPage(shared, phone, async (page) => {
             const c = controls(page);
             await c.ruleLabel(rule2).tap();
             assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), phoneViewport.width);
@@ -142,7 +123,7 @@ describe("on a phone, 360 x 740, by touch", () => {
     });
 
     it("places no control over another", async () => {
-        await withPage(phone, async (page) => {
+        await withPage(shared, phone, async (page) => {
             await controls(page).ruleLabel(rule3).tap();
             const overlaps = await page.evaluate(() => {
                 const shown = [...document.querySelectorAll("#window .control, #compute")]
@@ -165,13 +146,13 @@ describe("on a phone, 360 x 740, by touch", () => {
     });
 
     it("has no horizontal scroll at 320 pixels either", async () => {
-        await withPage({ viewport: { width: 320, height: 640 }, touch: true }, async (page) => {
+        await withPage(shared, { viewport: { width: 320, height: 640 }, touch: true }, async (page) => {
             assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 320);
         });
     });
 
     it("a new user: rule 2, 45 on the virtual keyboard, 计算: the start + 44, bold", async () => {
-        await withPage(phone, async (page) => {
+        await withPage(shared, phone, async (page) => {
             const c = controls(page);
             assert.equal(await c.compute.isVisible(), false, "hidden under rule 1");
             await c.ruleLabel(rule2).tap();
@@ -187,7 +168,7 @@ describe("on a phone, 360 x 740, by touch", () => {
     });
 
     it("explains the focused control in a line under the form", async () => {
-        await withPage(phone, async (page) => {
+        await withPage(shared, phone, async (page) => {
             const c = controls(page);
             await c.interval.tap();
             const line = page.locator("#explanation");

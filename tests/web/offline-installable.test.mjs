@@ -1,17 +1,12 @@
 // The page as an installable app: the manifest as the browser reads it,
 // and every icon a PNG of the size it is declared with.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launchBrowser, openPage } from "./support/browser.mjs";
+import { openPage, sharedBrowser } from "./support/browser.mjs";
 import { waitForOfflineReady, withSiteCopy } from "./support/site-copy.mjs";
 
-let browser;
-before(async () => {
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-});
+// The tests serve copies of the site of their own: only the browser is shared.
+const shared = sharedBrowser();
 
 // Width and height from a PNG's header, or null if the bytes are no PNG.
 function pngSize(bytes) {
@@ -30,7 +25,7 @@ async function fetchedPngSize(context, url) {
 
 test("the browser reads the manifest as an installable app of the page's folder", async () => {
     await withSiteCopy(async ({ url }) => {
-        const { context, page } = await openPage(browser, url);
+        const { context, page } = await openPage(shared.browser, url);
         await waitForOfflineReady(page);
         const cdp = await context.newCDPSession(page);
 

@@ -1,6 +1,7 @@
-// The page after its first visit: it opens and computes with the server
-// gone, and a new build on the server replaces the cached one whole.
-import { after, before, test } from "node:test";
+// The page after its first visit, which fetches the whole site: it opens
+// and computes with the server gone, and a new build on the server replaces
+// the cached one whole.
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -8,18 +9,15 @@ import { appendFile, readFile, readdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { launchBrowser, openPage, waitForReady } from "./support/browser.mjs";
+import { gzipSync } from "node:zlib";
+import { openPage, sharedBrowser, siteDir, waitForReady } from "./support/browser.mjs";
+import { addDays, controls, rule2 } from "./support/form.mjs";
 import { waitForOfflineReady, withSiteCopy } from "./support/site-copy.mjs";
 
 const addOfflineFiles = fileURLToPath(new URL("../../web/add-offline-files.sh", import.meta.url));
 
-let browser;
-before(async () => {
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-});
+// The tests serve copies of the site of their own: only the browser is shared.
+const shared = sharedBrowser();
 
 // Requests that failed, from every page of the context and its worker.
 function collectFailedRequests(context) {
@@ -28,18 +26,9 @@ function collectFailedRequests(context) {
     return failed;
 }
 
-async function field(page, name) {
-    return page.getByRole("textbox", { name, exact: true }).inputValue();
-}
-
-function addDays(isoDate, days) {
-    const [year, month, day] = isoDate.split("-").map(Number);
-    return new Date(Date.UTC(year, month - 1, day + days)).toISOString().slice(0, 10);
-}
-
 test("after the first visit the page opens and computes with the server gone", async () => {
     await withSiteCopy(async ({ url, cutNetwork }) => {
-        const { context, page } = await openPage(browser, url);
+        const { context, page } = await openPage(shared.browser, url);
         await waitForOfflineReady(page);
         await cutNetwork();
         await context.setOffline(true);
@@ -47,17 +36,16 @@ test("after the first visit the page opens and computes with the server gone", a
 
         await page.reload();
         await waitForReady(page);
-        assert.equal(await field(page, "工期天数"), "30");
+        const { startDate, endDate, duration, interval, ruleLabel } = controls(page);
+        assert.equal(await duration.inputValue(), "30");
 
         // Rule 2: the completion date from the start date and a duration.
-        await page.getByText("已知开工日期及工期天数，计算竣工日期及间隔天数", { exact: true }).click();
-        const duration = page.getByRole("textbox", { name: "工期天数", exact: true });
+        await ruleLabel(rule2).click();
         await duration.fill("");
         await duration.pressSequentially("45");
         await duration.press("Enter");
-        const start = await page.getByLabel("开工日期", { exact: true }).inputValue();
-        assert.equal(await page.getByLabel("竣工日期", { exact: true }).inputValue(), addDays(start, 44));
-        assert.equal(await field(page, "间隔天数"), "44");
+        assert.equal(await endDate.inputValue(), addDays(await startDate.inputValue(), 44));
+        assert.equal(await interval.inputValue(), "44");
 
         assert.deepEqual(failed, [], "every file came from the cache");
         await context.close();
@@ -128,9 +116,18 @@ function outcomeOfNextInstall(page) {
     });
 }
 
+test("the first visit, which caches every file, downloads under 200 KB gzipped", async () => {
+    const folder = siteDir();
+    let total = 0;
+    for (const path of [...Object.keys(await filesOnDisk(folder)), "sw.js"]) {
+        total += gzipSync(await readFile(join(folder, path))).length;
+    }
+    assert.ok(total < 200_000, `${total} bytes`);
+});
+
 test("a new build replaces the cached one whole on the next visit with a network", async () => {
     await withSiteCopy(async ({ folder, url, cutNetwork }) => {
-        const { context, page } = await openPage(browser, url);
+        const { context, page } = await openPage(shared.browser, url);
         await waitForOfflineReady(page);
         const oldVersion = await siteVersion(folder);
 
@@ -166,7 +163,7 @@ test("a new build replaces the cached one whole on the next visit with a network
 
 test("a new worker that is handed a file not of its build keeps the cached build", async () => {
     await withSiteCopy(async ({ folder, url }) => {
-        const { context, page } = await openPage(browser, url);
+        const { context, page } = await openPage(shared.browser, url);
         await waitForOfflineReady(page);
         const cachedBefore = await cachedFiles(page);
 

@@ -1,6 +1,7 @@
 // Debian's chromium, headless and offline, and a tiny static server for a
 // built site: what every page test starts from.
 import { join, resolve } from "node:path";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import { serveSite as serveFiles } from "../../../scripts/lib/static-server.mjs";
@@ -71,4 +72,38 @@ export async function openPage(browser, url, options = {}) {
 // The form is busy (aria-busy) until the module has filled it.
 export function waitForReady(page) {
     return page.waitForSelector("form:not([aria-busy])", { state: "attached", timeout: 20000 });
+}
+
+// One server of the site and one browser for a whole test file: registers
+// the hooks that start and stop them and returns them once started.
+export function sharedBrowser() {
+    const shared = {};
+    before(async () => {
+        shared.server = await serveSite();
+        shared.browser = await launchBrowser();
+    });
+    after(async () => {
+        await shared.browser?.close();
+        await shared.server?.close();
+    });
+    return shared;
+}
+
+// Runs body(page) on a new page of the shared site, closed afterwards.
+export async function withPage(shared, options, body) {
+    const { context, page } = await openPage(shared.browser, shared.server.url, options);
+    try {
+        await body(page);
+    } finally {
+        await context.close();
+    }
+}
+
+// A new page of the shared site in place of the one freshPage gave before:
+// each test starts from a page just opened.
+export async function freshPage(shared, options = {}) {
+    await shared.context?.close();
+    const { context, page } = await openPage(shared.browser, shared.server.url, options);
+    shared.context = context;
+    return page;
 }

@@ -70,3 +70,15 @@ export async function typeVirtually(page, text) {
 export function computedStyle(locator, property) {
     return locator.evaluate((element, name) => getComputedStyle(element)[name], property);
 }
+
+// An input method: text composed in the box (pinyin, say), then committed.
+export async function compose(page, composing, committed) {
+    const session = await page.context().newCDPSession(page);
+    await session.send("Input.imeSetComposition", {
+        text: composing,
+        selectionStart: composing.length,
+        selectionEnd: composing.length,
+    });
+    await session.send("Input.insertText", { text: committed });
+    await session.detach();
+}
