@@ -35,11 +35,13 @@ void Banner::setWidth(std::int32_t width)
     }
 }
 
+// SWP_NOSENDCHANGING: nothing to ask the label before it moves, one
+// message less through its subclass every tick.
 void Banner::place(UINT flags) const
 {
     const PixelRect device = scale_.toDevice(rect_);
     SetWindowPos(label_, nullptr, device.left, device.top, device.width, device.height,
-                 flags | SWP_NOZORDER | SWP_NOACTIVATE);
+                 flags | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
 }
 
 }  // namespace quendal

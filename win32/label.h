@@ -26,7 +26,12 @@ private:
     void paint();
 
     COLORREF textColour_;
-    std::wstring caption_;  // read anew at each paint
+    // Kept as they are written: the banner's label paints on every tick
+    // while it comes into sight, and asking itself for them would cost
+    // messages through the subclass (under Wine round trips to the server)
+    // and an allocation each time.
+    std::wstring caption_;
+    HFONT font_ = nullptr;
 };
 
 }  // namespace quendal

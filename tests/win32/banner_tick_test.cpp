@@ -37,7 +37,12 @@ using BannerTickTest = StartedWindow;
 // message) allocates nothing, the label's paint included.
 TEST_F(BannerTickTest, SteadyTicksAllocateNothing)
 {
-    process(250);  // the first tick converts message 1 for the label
+    SetCursorPos(0, 0);  // no tooltip's explanation on the way
+    // The first tick converts message 1 for the label; on a busy machine it
+    // may come late.
+    for (int waited = 0; window().form().bannerLeft() == 471 && waited < 5000; waited += 20) {
+        process(20);
+    }
     // Coming in at the right edge: each tick paints the strip that comes
     // into sight (further in, the system moves the drawn label).
     window().form().setBannerLeft(440);
