@@ -1,11 +1,12 @@
 #include "banner.h"
 
+#include "face_colour.h"
 #include "wide_text.h"
 
 namespace quendal {
 
-Banner::Banner(HWND label, const PixelRect& laidOut, const DpiScale& scale)
-    : label_(label), rect_(laidOut), scale_(scale)
+Banner::Banner(HWND label, const PixelRect& laidOut, const DpiScale& scale, COLORREF textColour)
+    : label_(label), rect_(laidOut), scale_(scale), textColour_(textColour)
 {
 }
 
@@ -33,6 +34,13 @@ void Banner::setWidth(std::int32_t width)
         rect_.width = width;
         place(SWP_NOMOVE);
     }
+}
+
+HBRUSH Banner::onControlColour(HDC dc) const
+{
+    SetTextColor(dc, textColour_);
+    SetBkColor(dc, faceColour());
+    return faceBrush(dc);
 }
 
 // SWP_NOSENDCHANGING: nothing to ask the label before it moves, one

@@ -17,6 +17,10 @@ constexpr Colour silver = 0x00C0C0C0;
 // SS_NOTIFY: a press reaches the label instead of passing through it.
 constexpr const wchar_t* label = WC_STATICW;
 constexpr DWORD labelStyle = SS_LEFT | SS_NOPREFIX | SS_NOTIFY;
+// The banner, repainted on every tick, is drawn by the STATIC itself on one
+// line, centred vertically: no subclass, whose every message costs round
+// trips to the server under Wine.
+constexpr DWORD bannerStyle = SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX;
 constexpr DWORD entryStyle = ES_CENTER | ES_AUTOHSCROLL | ES_READONLY;
 constexpr DWORD dateStyle = DTS_LONGDATEFORMAT;
 constexpr DWORD radioStyle = BS_AUTORADIOBUTTON | BS_LEFT | BS_VCENTER;
@@ -31,7 +35,7 @@ using I = ControlId;
 const std::array<LayoutRow, 18>& controlLayout()
 {
     static const std::array<LayoutRow, 18> layout{{
-        {I::bannerLabel, K::label, P::window, label, labelStyle, 0, 471, 216, 471, 24, "标签", black, 0},
+        {I::bannerLabel, K::label, P::window, label, bannerStyle, 0, 471, 216, 471, 24, "标签", black, 0},
         {I::rule3Label, K::label, P::ruleGroup, label, labelStyle, 0, 43, 73, 277, 24,
          "已知竣工日期及工期天数，计算开工日期及间隔天数", magenta, 0},
         {I::rule2Label, K::label, P::ruleGroup, label, labelStyle, 0, 42, 45, 277, 24,

@@ -26,10 +26,9 @@ private:
     void paint();
 
     COLORREF textColour_;
-    // Kept as they are written: the banner's label paints on every tick
-    // while it comes into sight, and asking itself for them would cost
-    // messages through the subclass (under Wine round trips to the server)
-    // and an allocation each time.
+    // Kept as they are written: asking itself for them at each paint would
+    // cost messages through the subclass (under Wine round trips to the
+    // server) and an allocation.
     std::wstring caption_;
     HFONT font_ = nullptr;
 };

@@ -34,7 +34,7 @@ namespace quendal::testing {
 using BannerTickTest = StartedWindow;
 
 // Ten ticks a second for the program's whole life: a steady tick (no new
-// message) allocates nothing, the label's paint included.
+// message) allocates nothing, its paint included.
 TEST_F(BannerTickTest, SteadyTicksAllocateNothing)
 {
     SetCursorPos(0, 0);  // no tooltip's explanation on the way
@@ -43,8 +43,7 @@ TEST_F(BannerTickTest, SteadyTicksAllocateNothing)
     for (int waited = 0; window().form().bannerLeft() == 471 && waited < 5000; waited += 20) {
         process(20);
     }
-    // Coming in at the right edge: each tick paints the strip that comes
-    // into sight (further in, the system moves the drawn label).
+    // Coming in at the right edge, so that each tick also paints it.
     window().form().setBannerLeft(440);
     process(150);
     const std::int32_t left = window().form().bannerLeft();
