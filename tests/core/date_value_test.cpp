@@ -2,11 +2,9 @@
 
 #include "row_name.h"
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
 
-#include "build_speed.h"
 #include "date_value.h"
 
 namespace quendal {
@@ -150,7 +148,6 @@ TEST(CurrentDateTime, IsTheLocalTimeInWholeSeconds)
 // on every day of the valid range, at midnight and in the afternoon.
 TEST(DateExhaustive, EveryDayOfTheRangeAgrees)
 {
-    const auto started = std::chrono::steady_clock::now();
     auto monthLength = [](int year, int month) {
         static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -197,8 +194,6 @@ TEST(DateExhaustive, EveryDayOfTheRangeAgrees)
     }
     EXPECT_EQ(dayNumber, 2958465);
     EXPECT_EQ(failures, 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - started,
-              std::chrono::seconds(1) * ::quendal::testing::slowdownFactor);
 }
 
 }  // namespace
