@@ -538,7 +538,7 @@ void MainWindow::onNotify(NMHDR& header)
 
 LRESULT MainWindow::onControlColour(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (reinterpret_cast<HWND>(lParam) == banner_->handle()) {
+    if (banner_ && reinterpret_cast<HWND>(lParam) == banner_->handle()) {
         return reinterpret_cast<LRESULT>(banner_->onControlColour(reinterpret_cast<HDC>(wParam)));
     }
     Control* control = controlFrom(reinterpret_cast<HWND>(lParam));
