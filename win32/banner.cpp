@@ -1,11 +1,12 @@
 #include "banner.h"
 
+#include "face_colour.h"
 #include "wide_text.h"
 
 namespace quendal {
 
-Banner::Banner(HWND label, const PixelRect& laidOut, const DpiScale& scale)
-    : label_(label), rect_(laidOut), scale_(scale)
+Banner::Banner(HWND label, const PixelRect& laidOut, const DpiScale& scale, COLORREF textColour)
+    : label_(label), rect_(laidOut), scale_(scale), textColour_(textColour)
 {
 }
 
@@ -35,11 +36,20 @@ void Banner::setWidth(std::int32_t width)
     }
 }
 
+HBRUSH Banner::onControlColour(HDC dc) const
+{
+    SetTextColor(dc, textColour_);
+    SetBkColor(dc, faceColour());
+    return faceBrush(dc);
+}
+
+// SWP_NOSENDCHANGING: nothing to ask the label before it moves, one
+// message less through its subclass every tick.
 void Banner::place(UINT flags) const
 {
     const PixelRect device = scale_.toDevice(rect_);
     SetWindowPos(label_, nullptr, device.left, device.top, device.width, device.height,
-                 flags | SWP_NOZORDER | SWP_NOACTIVATE);
+                 flags | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
 }
 
 }  // namespace quendal

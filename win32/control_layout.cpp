@@ -10,6 +10,10 @@ namespace {
 // draws its own flat line.
 // SS_NOTIFY: a press reaches the label instead of passing through it.
 constexpr DWORD labelStyle = SS_LEFT | SS_NOPREFIX | SS_NOTIFY;
+// The banner, repainted on every tick, is drawn by the STATIC itself on one
+// line, centred vertically: no subclass, whose every message costs round
+// trips to the server under Wine.
+constexpr DWORD bannerStyle = SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX;
 constexpr DWORD entryStyle = ES_CENTER | ES_AUTOHSCROLL | ES_READONLY;
 constexpr DWORD dateStyle = DTS_LONGDATEFORMAT;
 constexpr DWORD radioStyle = BS_AUTORADIOBUTTON | BS_LEFT | BS_VCENTER;
@@ -19,7 +23,7 @@ LayoutRow rowOf(const LayoutControl& control)
 {
     switch (control.kind) {
     case ControlKind::label:
-        return {control, WC_STATICW, labelStyle, 0};
+        return {control, WC_STATICW, control.id == ControlId::bannerLabel ? bannerStyle : labelStyle, 0};
     case ControlKind::groupBox:
         return {control, WC_BUTTONW, groupStyle, 0};
     case ControlKind::entryBox:

@@ -5,7 +5,12 @@
 
 namespace quendal {
 
-Label::Label(HWND handle, COLORREF textColour) : Control(handle), textColour_(textColour) {}
+Label::Label(HWND handle, COLORREF textColour) : Control(handle), textColour_(textColour)
+{
+    caption_.resize(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1);
+    caption_.resize(
+        static_cast<std::size_t>(GetWindowTextW(handle, caption_.data(), static_cast<int>(caption_.size()))));
+}
 
 LRESULT Label::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -22,6 +27,16 @@ LRESULT Label::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_LBUTTONDBLCLK:
         return 0;
+    case WM_SETTEXT: {
+        const LRESULT taken = passOn(message, wParam, lParam);
+        if (taken) {
+            caption_ = lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"";
+        }
+        return taken;
+    }
+    case WM_SETFONT:
+        font_ = reinterpret_cast<HFONT>(wParam);
+        return passOn(message, wParam, lParam);
     default:
         return passOn(message, wParam, lParam);
     }
@@ -34,13 +49,7 @@ void Label::paint()
     RECT area;
     GetClientRect(handle(), &area);
     FillRect(dc, &area, faceBrush(dc));
-    // Into the buffer of the last paint: the banner's label paints on every
-    // tick while it comes into sight, and allocates nothing then.
-    caption_.resize(static_cast<std::size_t>(GetWindowTextLengthW(handle())) + 1);
-    caption_.resize(static_cast<std::size_t>(
-        GetWindowTextW(handle(), caption_.data(), static_cast<int>(caption_.size()))));
-    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(handle(), WM_GETFONT, 0, 0));
-    const HGDIOBJ previous = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    const HGDIOBJ previous = SelectObject(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
     SetTextColor(dc, textColour_);
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area,

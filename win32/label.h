@@ -26,7 +26,11 @@ private:
     void paint();
 
     COLORREF textColour_;
-    std::wstring caption_;  // read anew at each paint
+    // Kept as they are written: asking itself for them at each paint would
+    // cost messages through the subclass (under Wine round trips to the
+    // server) and an allocation.
+    std::wstring caption_;
+    HFONT font_ = nullptr;
 };
 
 }  // namespace quendal

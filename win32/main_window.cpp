@@ -262,14 +262,16 @@ void MainWindow::applyFonts()
 
 void MainWindow::attach(const LayoutRow& row, HWND handle)
 {
+    handles_[row.id] = handle;
     std::unique_ptr<Control> control;
     switch (row.kind) {
     case ControlKind::label: {
+        if (row.id == ControlId::bannerLabel) {
+            banner_ = std::make_unique<Banner>(handle, placeOf(row), scale_, row.textColour);
+            return;  // a plain STATIC
+        }
         auto label = std::make_unique<Label>(handle, row.textColour);
         labels_[row.id] = label.get();
-        if (row.id == ControlId::bannerLabel) {
-            banner_ = std::make_unique<Banner>(handle, placeOf(row), scale_);
-        }
         control = std::move(label);
         break;
     }
@@ -298,7 +300,6 @@ void MainWindow::attach(const LayoutRow& row, HWND handle)
         return;
     }
     controls_[handle] = std::move(control);
-    handles_[row.id] = handle;
 }
 
 HWND MainWindow::control(ControlId id) const
@@ -513,6 +514,9 @@ void MainWindow::onNotify(NMHDR& header)
 
 LRESULT MainWindow::onControlColour(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (banner_ && reinterpret_cast<HWND>(lParam) == banner_->handle()) {
+        return reinterpret_cast<LRESULT>(banner_->onControlColour(reinterpret_cast<HDC>(wParam)));
+    }
     Control* control = controlFrom(reinterpret_cast<HWND>(lParam));
     if (HBRUSH brush = control ? control->onControlColour(reinterpret_cast<HDC>(wParam)) : nullptr) {
         return reinterpret_cast<LRESULT>(brush);

@@ -86,15 +86,6 @@ stop_copy_of_private_wine() {
     fi
 }
 
-# A prefix and X server of this script's own, whatever the caller prepared:
-# for a test that changes the prefix (Wine keeps a virtual desktop's size and
-# rewrites the regional settings for a process under another locale), so
-# that every test after it still finds the shared prefix as it was.
-use_own_wine() {
-    start_private_xvfb
-    start_private_wine
-}
-
 # Starts the Windows program $1 under Wine, waits for its window titled
 # "Quendal1.0-By:Qorv kelm31", saves a screenshot of the window to $2 if
 # given, presses Esc and returns the program's exit status (1 if no window

@@ -34,12 +34,16 @@ namespace quendal::testing {
 using BannerTickTest = StartedWindow;
 
 // Ten ticks a second for the program's whole life: a steady tick (no new
-// message) allocates nothing, the label's paint included.
+// message) allocates nothing, its paint included.
 TEST_F(BannerTickTest, SteadyTicksAllocateNothing)
 {
-    process(250);  // the first tick converts message 1 for the label
-    // Coming in at the right edge: each tick paints the strip that comes
-    // into sight (further in, the system moves the drawn label).
+    SetCursorPos(0, 0);  // no tooltip's explanation on the way
+    // The first tick converts message 1 for the label; on a busy machine it
+    // may come late.
+    for (int waited = 0; window().form().bannerLeft() == 471 && waited < 5000; waited += 20) {
+        process(20);
+    }
+    // Coming in at the right edge, so that each tick also paints it.
     window().form().setBannerLeft(440);
     process(150);
     const std::int32_t left = window().form().bannerLeft();

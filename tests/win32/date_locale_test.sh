@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the date boxes' locale test under English and German Windows locales
-# in a prefix and display of its own: Wine rewrites the prefix's regional
-# settings for a process started under another locale.
+# in a copy of the prefix: Wine rewrites a prefix's regional settings for a
+# process started under another locale.
 # Usage: date_locale_test.sh <win32_date_box_test.exe>
 set -euo pipefail
 
@@ -10,7 +10,7 @@ source "$lib/xvfb.sh"
 source "$lib/wine.sh"
 tests="$1"
 
-use_own_wine
+use_copy_of_private_wine
 status=0
 for locale in en_US:en-US de_DE:de-DE; do
     unix="${locale%%:*}"

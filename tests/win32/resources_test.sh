@@ -102,8 +102,8 @@ manifest="$(sed -n '/^1 24 \/\* RT_MANIFEST \*\//,/^END/p' <<<"$rc")"
 if ! grep -q 'name=""Microsoft.Windows.Common-Controls"" version=""6.0.0.0""' <<<"$manifest"; then
     fail "no manifest asking for version 6 of the common controls"
 fi
-# ... and per-monitor DPI awareness, version 2 first (Wine knows only the
-# first version, so the window tests cannot tell them apart).
+# ... and per-monitor DPI awareness, version 2 first. Only the manifest
+# shows it: Wine 8 takes every program for per-monitor aware (version 1).
 if ! grep -q '>PerMonitorV2, PerMonitor<' <<<"$manifest"; then
     fail "no manifest asking for per-monitor DPI awareness version 2"
 fi

@@ -10,7 +10,9 @@ source "$lib/xvfb.sh"
 source "$lib/wine.sh"
 tests="$1"
 
-use_own_wine
+# A copy of the prefix: the virtual desktop would stay with the shared one,
+# and every later window test would run on a 400 x 300 screen.
+use_copy_of_private_wine
 # explorer ends with status 0 whatever the program did: read the verdict.
 output="$(timeout 120 wine explorer /desktop=quendal-small,400x300 "$tests" \
     --gtest_filter=WindowTest.StartUpState 2>&1 </dev/null || true)"

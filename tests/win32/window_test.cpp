@@ -82,10 +82,6 @@ TEST_F(WindowTest, StartUpState)
     const LONG style = GetWindowLongW(window().handle(), GWL_STYLE);
     EXPECT_FALSE(style & (WS_THICKFRAME | WS_MAXIMIZEBOX));
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
-    // Laid out for each monitor's DPI, not stretched by the system (Wine
-    // knows per-monitor awareness, not its version 2).
-    EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(window().handle())),
-              DPI_AWARENESS_PER_MONITOR_AWARE);
 }
 
 // A run at another DPI (QUENDAL_TEST_DPI, set by the test command) is
