@@ -144,7 +144,7 @@ void MainWindow::createWindow()
 {
     registerWindowClass(&MainWindow::windowProc);
     const HWND created = CreateWindowExW(
-        0, windowClassName, L"Quendal1.0-By:Qorv kelm31",
+        0, windowClassName, widen(windowTitle).c_str(),
         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0,
         scale_.toDevice(outerWidth), scale_.toDevice(outerHeight), nullptr, nullptr, instance(), this);
     if (!created) {

@@ -35,8 +35,8 @@ struct ProgramState;
 // through a NativeForm.
 class MainWindow final {
 public:
-    static constexpr int outerWidth = 471;
-    static constexpr int outerHeight = 276;
+    static constexpr int outerWidth = windowOuterWidth;
+    static constexpr int outerHeight = windowOuterHeight;
 
     // Builds the window hidden, every control in it; throws
     // std::runtime_error when a window cannot be created.
