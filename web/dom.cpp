@@ -68,6 +68,14 @@ EM_JS(void, quendal_set_pixels, (emscripten::EM_VAL style, emscripten::EM_VAL pr
     Emval.toValue(style)[Emval.toValue(property)] = pixels + "px";
 });
 
+// Set in the next frame, in the layout that frame makes anyway: set now, it
+// would make the browser lay out the page at once, over and over while the
+// calculator writes its boxes.
+EM_JS(void, quendal_scroll_to_start_before_paint, (emscripten::EM_VAL element), {
+    const scrolled = Emval.toValue(element);
+    requestAnimationFrame(() => { scrolled.scrollLeft = 0; });
+});
+
 val timerDispatcher()
 {
     return val::take_ownership(quendal_timer_dispatcher());
@@ -83,11 +91,6 @@ EMSCRIPTEN_BINDINGS(quendal_dom)
 val document()
 {
     return val::global("document");
-}
-
-val createElement(const char* tag)
-{
-    return document().call<val>("createElement", val(tag));
 }
 
 val byId(const std::string& id)
@@ -113,6 +116,11 @@ void setStyle(val& element, const char* property, const char* value)
 void setPixels(val& style, const val& property, int pixels)
 {
     quendal_set_pixels(style.as_handle(), property.as_handle(), pixels);
+}
+
+void scrollToStartBeforePaint(const val& element)
+{
+    quendal_scroll_to_start_before_paint(element.as_handle());
 }
 
 bool isVisible(const val& element)
