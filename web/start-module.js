@@ -1,12 +1,7 @@
-// Starts compiling the module as soon as the page names it, while the page
-// is still parsed and painted; the loader, which runs only once the page is
-// parsed, then instantiates the compiled module instead of starting there.
-// Should this script come after the loader, it leaves the loader to load the
-// module its own way.
+// Starts compiling the module as soon as the page's markup is parsed, while
+// the deferred loader is still waiting to run; the loader then instantiates
+// the compiled module instead of fetching and compiling it itself.
 (() => {
-    if ("Module" in globalThis) {
-        return;
-    }
     const url = "quendal.wasm";
     const compiled = WebAssembly.compileStreaming(fetch(url, { credentials: "same-origin" })).catch(
         // A host that serves .wasm with another type: compiled from its bytes.
