@@ -56,8 +56,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quendal_dispatch_timer(int slot)
 
 namespace {
 
-// The loader's name for the export stands for a wrapper until its first
-// call and for the export itself from then on.
+// Calls the export through the loader's name for it, which stands for a
+// wrapper (one more allocation a call) only until the first call and for
+// the export itself from then on.
 EM_JS(emscripten::EM_VAL, quendal_timer_dispatcher, (), {
     return Emval.toHandle((slot) => _quendal_dispatch_timer(slot));
 });
