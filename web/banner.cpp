@@ -3,10 +3,10 @@
 namespace quendal {
 
 Banner::Banner(dom::val element, std::int32_t left, std::int32_t width)
-    : element_(std::move(element)), left_(left), width_(width)
+    : element_(std::move(element)), style_(element_["style"]), left_(left), width_(width)
 {
-    dom::setPixels(element_, "left", left_);
-    dom::setPixels(element_, "width", width_);
+    dom::setPixels(style_, leftName_, left_);
+    dom::setPixels(style_, widthName_, width_);
 }
 
 void Banner::setCaption(const Text& caption)
@@ -22,7 +22,7 @@ void Banner::setLeft(std::int32_t left)
 {
     if (left != left_) {
         left_ = left;
-        dom::setPixels(element_, "left", left_);
+        dom::setPixels(style_, leftName_, left_);
     }
 }
 
@@ -30,7 +30,7 @@ void Banner::setWidth(std::int32_t width)
 {
     if (width != width_) {
         width_ = width;
-        dom::setPixels(element_, "width", width_);
+        dom::setPixels(style_, widthName_, width_);
     }
 }
 

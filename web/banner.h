@@ -21,6 +21,9 @@ public:
 
 private:
     dom::val element_;
+    dom::val style_;
+    const dom::val leftName_ = dom::val("left");
+    const dom::val widthName_ = dom::val("width");
     Text caption_;
     std::int32_t left_;
     std::int32_t width_;

@@ -1,8 +1,9 @@
 #include "dom.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/em_js.h>
+#include <emscripten/em_macros.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace quendal::dom {
@@ -41,11 +42,44 @@ void dispatchEvent(val event)
     }
 }
 
-void dispatchTimer(int slot)
+}  // namespace
+
+// The browser's timers call this export with no embind in between: an
+// embind function's call allocates on the JS heap, and the banner's timer
+// runs ten times a second.
+extern "C" EMSCRIPTEN_KEEPALIVE void quendal_dispatch_timer(int slot)
 {
     if (slot >= 0 && static_cast<std::size_t>(slot) < timerCallbacks().size()) {
         timerCallbacks()[static_cast<std::size_t>(slot)]();
     }
+}
+
+namespace {
+
+// Calls the export through the loader's name for it, which stands for a
+// wrapper (one more allocation a call) only until the first call and for
+// the export itself from then on.
+EM_JS(emscripten::EM_VAL, quendal_timer_dispatcher, (), {
+    return Emval.toHandle((slot) => _quendal_dispatch_timer(slot));
+});
+
+// The value made from the number in JS: through embind it would be a C
+// string read back into a JS string character by character.
+EM_JS(void, quendal_set_pixels, (emscripten::EM_VAL style, emscripten::EM_VAL property, int pixels), {
+    Emval.toValue(style)[Emval.toValue(property)] = pixels + "px";
+});
+
+// Set in the next frame, in the layout that frame makes anyway: set now, it
+// would make the browser lay out the page at once, over and over while the
+// calculator writes its boxes.
+EM_JS(void, quendal_scroll_to_start_before_paint, (emscripten::EM_VAL element), {
+    const scrolled = Emval.toValue(element);
+    requestAnimationFrame(() => { scrolled.scrollLeft = 0; });
+});
+
+val timerDispatcher()
+{
+    return val::take_ownership(quendal_timer_dispatcher());
 }
 
 }  // namespace
@@ -53,17 +87,11 @@ void dispatchTimer(int slot)
 EMSCRIPTEN_BINDINGS(quendal_dom)
 {
     emscripten::function("dispatchEvent", &dispatchEvent);
-    emscripten::function("dispatchTimer", &dispatchTimer);
 }
 
 val document()
 {
     return val::global("document");
-}
-
-val createElement(const char* tag)
-{
-    return document().call<val>("createElement", val(tag));
 }
 
 val byId(const std::string& id)
@@ -86,11 +114,14 @@ void setStyle(val& element, const char* property, const char* value)
     element["style"].set(property, val(value));
 }
 
-void setPixels(val& element, const char* property, int pixels)
+void setPixels(val& style, const val& property, int pixels)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%dpx", pixels);
-    setStyle(element, property, text);
+    quendal_set_pixels(style.as_handle(), property.as_handle(), pixels);
+}
+
+void scrollToStartBeforePaint(const val& element)
+{
+    quendal_scroll_to_start_before_paint(element.as_handle());
 }
 
 bool isVisible(const val& element)
@@ -113,7 +144,7 @@ Timeout::Timeout(std::function<void()> callback) : slot_(slotOf(std::move(callba
 void Timeout::start(int milliseconds)
 {
     stop();
-    handle_ = val::global("setTimeout")(val::module_property("dispatchTimer"), milliseconds, slot_);
+    handle_ = val::global("setTimeout")(timerDispatcher(), milliseconds, slot_);
 }
 
 void Timeout::stop()
@@ -126,7 +157,7 @@ void Timeout::stop()
 
 void every(int milliseconds, std::function<void()> callback)
 {
-    val::global("setInterval")(val::module_property("dispatchTimer"), milliseconds,
+    val::global("setInterval")(timerDispatcher(), milliseconds,
                                slotOf(std::move(callback)));
 }
 

@@ -13,7 +13,6 @@ namespace quendal::dom {
 using emscripten::val;
 
 val document();
-val createElement(const char* tag);
 val byId(const std::string& id);
 
 // The calculator's GBK texts and the page's strings.
@@ -21,9 +20,14 @@ val toJs(const Text& gbk);
 Text toText(const val& string);
 
 void setStyle(val& element, const char* property, const char* value);
-// A whole number of CSS pixels, without a heap allocation per call: the
-// banner writes one ten times a second.
-void setPixels(val& element, const char* property, int pixels);
+// A whole number of CSS pixels into an element's style object. The banner
+// writes one ten times a second: it keeps its style and the property's name
+// as values made once, so that only the value itself is a new JS string.
+void setPixels(val& style, const val& property, int pixels);
+
+// Scrolls a box back to the start of its text before the page is painted
+// again.
+void scrollToStartBeforePaint(const val& element);
 
 bool isVisible(const val& element);
 

@@ -2,7 +2,8 @@
 # Redraws the page's icons in web/icons/ from the program's icon drawing, each
 # at its own size (a small picture scaled up would be blurred). The PNGs are
 # committed, so a build needs no SVG renderer; run this after changing
-# resources/quendal.svg. Needs rsvg-convert (librsvg2-bin) and ImageMagick.
+# resources/quendal.svg. Needs rsvg-convert (librsvg2-bin) and ImageMagick:
+# scripts/install-deps icons.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -13,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 
 for tool in rsvg-convert convert; do
     if ! command -v "$tool" >/dev/null; then
-        echo "$0: $tool is missing (apt-get install librsvg2-bin imagemagick)" >&2
+        echo "$0: $tool is missing (scripts/install-deps icons)" >&2
         exit 1
     fi
 done

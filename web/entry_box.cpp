@@ -48,7 +48,7 @@ void EntryBox::writeText(const Text& text)
 {
     input_.set("value", dom::toJs(text));
     input_.call<void>("setSelectionRange", 0, 0);
-    input_.set("scrollLeft", 0);
+    dom::scrollToStartBeforePaint(input_);
     raiseTextChanged();
 }
 

@@ -1,8 +1,5 @@
 #include "page_window.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "duration_entry.h"
 #include "explanations.h"
 #include "focus_cycle.h"
@@ -15,25 +12,12 @@ namespace quendal {
 namespace {
 
 constexpr int bannerPeriod = 100;
-constexpr Colour faceColour = 0x00F0F0F0;
-constexpr const char* defaultFontSize = "12px";
 
 constexpr CalcRule rules[] = {CalcRule::fromBothDates, CalcRule::fromStartAndDuration,
                               CalcRule::fromEndAndDuration};
 // The rule buttons in the focus order, for the arrow keys.
 constexpr CalcRule ruleOrder[] = {CalcRule::fromEndAndDuration, CalcRule::fromStartAndDuration,
                                   CalcRule::fromBothDates};
-
-// The page's reading order, which a narrow screen shows as one column:
-// the dates, the two figures, the rules, the banner.
-constexpr ControlId readingOrder[] = {
-    ControlId::startDateCaption, ControlId::startDateBox,    ControlId::endDateCaption,
-    ControlId::endDateBox,       ControlId::durationCaption, ControlId::durationBox,
-    ControlId::durationUnit,     ControlId::intervalCaption, ControlId::intervalBox,
-    ControlId::intervalUnit,     ControlId::ruleGroup,       ControlId::rule1Button,
-    ControlId::rule1Label,       ControlId::rule2Button,     ControlId::rule2Label,
-    ControlId::rule3Button,      ControlId::rule3Label,      ControlId::bannerLabel,
-};
 
 std::size_t indexOf(ControlId id)
 {
@@ -44,53 +28,6 @@ std::size_t indexOf(ControlId id)
         }
     }
     return layout.size();
-}
-
-double channel(Colour colour, int shift)
-{
-    const double value = static_cast<double>((colour >> shift) & 0xFF) / 255.0;
-    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
-
-double luminance(Colour colour)
-{
-    return 0.2126 * channel(colour, 0) + 0.7152 * channel(colour, 8) + 0.0722 * channel(colour, 16);
-}
-
-double contrast(Colour a, Colour b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::fmax(la, lb) + 0.05) / (std::fmin(la, lb) + 0.05);
-}
-
-// The layout's colour darkened, its hue kept, until it is legible on the
-// face colour (WCAG AA, 4.5:1): the desktop's pure red, magenta and silver
-// are too light on a page.
-Colour legible(Colour colour)
-{
-    Colour shade = colour;
-    for (int scale = 255; scale > 0 && contrast(shade, faceColour) < 4.5; --scale) {
-        const auto scaled = [colour, scale](int shift) {
-            return static_cast<Colour>((((colour >> shift) & 0xFF) * static_cast<Colour>(scale) / 255)
-                                       << shift);
-        };
-        shade = scaled(0) | scaled(8) | scaled(16);
-    }
-    return shade;
-}
-
-std::string cssColour(Colour colour)
-{
-    char css[8];
-    std::snprintf(css, sizeof css, "#%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF,
-                  (colour >> 16) & 0xFF);
-    return css;
-}
-
-void setProperty(dom::val& element, const char* name, const std::string& value)
-{
-    element["style"].call<void>("setProperty", std::string(name), value);
 }
 
 // The rule whose button (or label) is id.
@@ -104,11 +41,6 @@ std::optional<CalcRule> ruleWith(ControlId id, ControlId (*controlOfRule)(CalcRu
     return std::nullopt;
 }
 
-std::string pixels(int value)
-{
-    return std::to_string(value) + "px";
-}
-
 bool isKey(const dom::val& event, const char* key)
 {
     return event["key"].as<std::string>() == key;
@@ -118,40 +50,27 @@ bool isKey(const dom::val& event, const char* key)
 
 PageWindow::PageWindow(const TickClock& clock)
     : formElement_(dom::byId("window")), explanationLine_(dom::byId("explanation")),
-      computeButton_(dom::createElement("button")), gate_(clock, *this),
+      computeButton_(dom::byId("compute")), gate_(clock, *this),
       retry_([this] { gate_.deliverPending(); }), form_(*this)
 {
     dom::document().set("title", std::string(windowTitle));
     dom::byId("title").set("textContent", std::string(windowTitle));
-    createControls();
+    takeOverControls();
     dom::listen(formElement_,
                 {"keydown", "beforeinput", "input", "compositionend", "focusin", "focusout", "mousedown",
                  "click", "submit"},
                 *this);
 }
 
-void PageWindow::createControls()
+// The controls are in the page already, made at build time from the same
+// layout table; they are taken over by their ids.
+void PageWindow::takeOverControls()
 {
     for (const LayoutControl& row : windowLayout()) {
         if (row.kind != ControlKind::timer) {
-            adopt(row, createElement(row));
+            adopt(row, dom::byId(row.layoutName));
         }
     }
-    dom::val group = element(ControlId::ruleGroup);
-    for (const ControlId id : readingOrder) {
-        const LayoutControl& row = layoutControl(id);
-        dom::val& parent = row.parent == ControlParent::ruleGroup ? group : formElement_;
-        parent.call<void>("appendChild", element(id));
-        if (id == ControlId::durationUnit) {
-            // Enter for a keypad without one (a phone's), shown by the
-            // stylesheet on a touch screen under rules 2 and 3.
-            computeButton_.set("type", std::string("button"));
-            computeButton_.set("id", std::string("compute"));
-            computeButton_.set("textContent", std::string("计算"));
-            formElement_.call<void>("appendChild", computeButton_);
-        }
-    }
-    element(ruleButtonId(CalcRule::fromBothDates)).set("checked", true);  // as laid out: rule 1
 
     durationBox_ = std::make_unique<EntryBox>(element(ControlId::durationBox));
     intervalBox_ = std::make_unique<EntryBox>(element(ControlId::intervalBox));
@@ -163,66 +82,6 @@ void PageWindow::createControls()
         setExplanation(ruleButtonId(rule), ruleExplanation(rule));
         element(ruleLabelId(rule)).set("title", dom::toJs(ruleExplanation(rule)));
     }
-}
-
-dom::val PageWindow::createElement(const LayoutControl& row)
-{
-    dom::val made = dom::val::undefined();
-    switch (row.kind) {
-    case ControlKind::label:
-        if (ruleOfLabel(row.id)) {
-            // A label names nothing here (its button has its own name) but
-            // takes the button's place in the accessibility tree.
-            made = dom::createElement("label");
-            made.set("htmlFor", std::string(layoutControl(ruleButtonId(*ruleOfLabel(row.id))).layoutName));
-        } else {
-            made = dom::createElement(row.id == ControlId::bannerLabel ? "p" : "span");
-        }
-        made.set("textContent", std::string(row.text));
-        break;
-    case ControlKind::groupBox: {
-        made = dom::createElement("fieldset");
-        dom::val legend = dom::createElement("legend");
-        legend.set("textContent", std::string(row.text));
-        made.call<void>("appendChild", legend);
-        break;
-    }
-    case ControlKind::entryBox:
-        made = dom::createElement("input");
-        made.set("type", std::string("text"));
-        made.set("inputMode", std::string("numeric"));
-        made.set("autocomplete", std::string("off"));
-        made.set("spellcheck", false);
-        break;
-    case ControlKind::dateBox:
-        made = dom::createElement("input");
-        made.set("type", std::string("date"));
-        break;
-    case ControlKind::ruleButton:
-        made = dom::createElement("input");
-        made.set("type", std::string("radio"));
-        made.set("name", std::string("rule"));
-        break;
-    case ControlKind::timer:
-        break;
-    }
-    made.set("id", std::string(row.layoutName));
-    made["classList"].call<void>("add", std::string("control"));
-    if (*row.accessibleName != '\0') {
-        made.call<void>("setAttribute", std::string("aria-label"), std::string(row.accessibleName));
-    }
-    // Where the wide layout puts it, in layout pixels relative to its
-    // parent; an earlier control of the layout lies above a later one.
-    setProperty(made, "--left", pixels(row.left));
-    setProperty(made, "--top", pixels(row.top));
-    setProperty(made, "--width", pixels(row.width));
-    setProperty(made, "--height", pixels(row.height));
-    setProperty(made, "--stack", std::to_string(layoutControlCount - indexOf(row.id)));
-    setProperty(made, "--font-size", row.fontHeight != 0 ? pixels(row.fontHeight) : defaultFontSize);
-    if (row.kind != ControlKind::dateBox) {
-        setProperty(made, "--colour", cssColour(legible(row.textColour)));
-    }
-    return made;
 }
 
 void PageWindow::adopt(const LayoutControl& row, dom::val element)

@@ -50,8 +50,7 @@ public:
 private:
     void start(std::uint32_t milliseconds) override;  // the gate's retry
 
-    void createControls();
-    dom::val createElement(const LayoutControl& row);
+    void takeOverControls();
     void adopt(const LayoutControl& row, dom::val element);
     dom::val& element(ControlId id);
     std::optional<ControlId> controlOf(const dom::val& target) const;

@@ -54,9 +54,12 @@ test("the browser reads the manifest as an installable app of the page's folder"
             assert.equal(await fetchedPngSize(context, new URL(icon.src, manifestUrl).href), icon.sizes, icon.src);
         }
 
-        const touchIcon = await page.locator('link[rel="apple-touch-icon"]').getAttribute("href");
-        assert.ok(touchIcon, "the page names an Apple touch icon");
-        assert.equal(await fetchedPngSize(context, new URL(touchIcon, url).href), "180x180");
+        // The tab's icon too, or the browser asks for /favicon.ico outside the folder.
+        for (const [rel, size] of [["apple-touch-icon", "180x180"], ["icon", "192x192"]]) {
+            const href = await page.locator(`link[rel="${rel}"]`).getAttribute("href");
+            assert.ok(href, `the page names its ${rel}`);
+            assert.equal(await fetchedPngSize(context, new URL(href, url).href), size, rel);
+        }
         await context.close();
     });
 });
