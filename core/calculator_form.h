@@ -14,6 +14,9 @@ enum class CalcRule : std::int32_t {
     fromEndAndDuration = 3,    // 已知竣工日期及工期天数
 };
 
+inline constexpr CalcRule allRules[] = {CalcRule::fromBothDates, CalcRule::fromStartAndDuration,
+                                        CalcRule::fromEndAndDuration};
+
 enum class InputMode : std::int32_t {
     unrestricted = 0,
     readOnly = 1,

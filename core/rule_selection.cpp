@@ -10,8 +10,7 @@ namespace {
 // the form clears the others of the group by itself.
 void checkOnly(CalculatorForm& form, CalcRule rule)
 {
-    for (const CalcRule each :
-         {CalcRule::fromBothDates, CalcRule::fromStartAndDuration, CalcRule::fromEndAndDuration}) {
+    for (const CalcRule each : allRules) {
         form.setRuleChecked(each, each == rule);
     }
 }

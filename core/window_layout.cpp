@@ -66,10 +66,16 @@ const std::array<LayoutControl, layoutControlCount>& windowLayout()
     return layout;
 }
 
+std::size_t layoutIndex(ControlId id)
+{
+    const auto found =
+        std::find_if(layout.begin(), layout.end(), [id](const LayoutControl& row) { return row.id == id; });
+    return static_cast<std::size_t>(found - layout.begin());
+}
+
 const LayoutControl& layoutControl(ControlId id)
 {
-    return *std::find_if(layout.begin(), layout.end(),
-                         [id](const LayoutControl& row) { return row.id == id; });
+    return layout[layoutIndex(id)];
 }
 
 ControlId ruleButtonId(CalcRule rule)

@@ -67,6 +67,9 @@ const std::array<LayoutControl, layoutControlCount>& windowLayout();
 
 const LayoutControl& layoutControl(ControlId id);
 
+// The place of id in windowLayout(), for tables kept beside the layout.
+std::size_t layoutIndex(ControlId id);
+
 // The button and the label that choose a rule.
 ControlId ruleButtonId(CalcRule rule);
 ControlId ruleLabelId(CalcRule rule);

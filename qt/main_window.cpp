@@ -23,9 +23,6 @@ namespace {
 constexpr int frameBorder = 3;
 constexpr int captionHeight = 23;
 
-constexpr CalcRule rules[] = {CalcRule::fromBothDates, CalcRule::fromStartAndDuration,
-                              CalcRule::fromEndAndDuration};
-
 std::size_t indexOf(CalcRule rule)
 {
     return static_cast<std::size_t>(rule) - 1;
@@ -151,7 +148,7 @@ QWidget* MainWindow::createRuleButton(const LayoutControl& row, QColor colour, Q
     QPalette palette = button->palette();
     palette.setColor(QPalette::WindowText, colour);
     button->setPalette(palette);
-    for (const CalcRule rule : rules) {
+    for (const CalcRule rule : allRules) {
         if (ruleButtonId(rule) == row.id) {
             setExplanation(button, ruleExplanation(rule));
             ruleButtons_[indexOf(rule)] = button;
@@ -163,7 +160,7 @@ QWidget* MainWindow::createRuleButton(const LayoutControl& row, QColor colour, Q
 QWidget* MainWindow::createLabel(const LayoutControl& row, QColor colour, QWidget* parent)
 {
     auto* label = new Label(QString::fromUtf8(row.text), colour, parent);
-    for (const CalcRule rule : rules) {
+    for (const CalcRule rule : allRules) {
         if (ruleLabelId(rule) == row.id) {
             setExplanation(label, ruleExplanation(rule));
             ruleLabels_[indexOf(rule)] = label;
@@ -214,7 +211,7 @@ Label* MainWindow::ruleLabel(CalcRule rule) const
 void MainWindow::bindEvents(ProgramState& program)
 {
     CalculatorForm& calculator = *form_;
-    for (const CalcRule rule : rules) {
+    for (const CalcRule rule : allRules) {
         connect(ruleButton(rule), &QRadioButton::clicked, this,
                 [&calculator, rule] { selectRule(calculator, rule); });
         ruleLabel(rule)->onLeftButtonDown = [&calculator, rule](int, int, int) {

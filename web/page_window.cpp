@@ -13,27 +13,14 @@ namespace {
 
 constexpr int bannerPeriod = 100;
 
-constexpr CalcRule rules[] = {CalcRule::fromBothDates, CalcRule::fromStartAndDuration,
-                              CalcRule::fromEndAndDuration};
 // The rule buttons in the focus order, for the arrow keys.
 constexpr CalcRule ruleOrder[] = {CalcRule::fromEndAndDuration, CalcRule::fromStartAndDuration,
                                   CalcRule::fromBothDates};
 
-std::size_t indexOf(ControlId id)
-{
-    const auto& layout = windowLayout();
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        if (layout[i].id == id) {
-            return i;
-        }
-    }
-    return layout.size();
-}
-
 // The rule whose button (or label) is id.
 std::optional<CalcRule> ruleWith(ControlId id, ControlId (*controlOfRule)(CalcRule))
 {
-    for (const CalcRule rule : rules) {
+    for (const CalcRule rule : allRules) {
         if (controlOfRule(rule) == id) {
             return rule;
         }
@@ -78,7 +65,7 @@ void PageWindow::takeOverControls()
     endDateBox_ = std::make_unique<DateBox>(element(ControlId::endDateBox), gate_);
     const LayoutControl& banner = layoutControl(ControlId::bannerLabel);
     banner_ = std::make_unique<Banner>(element(ControlId::bannerLabel), banner.left, banner.width);
-    for (const CalcRule rule : rules) {
+    for (const CalcRule rule : allRules) {
         setExplanation(ruleButtonId(rule), ruleExplanation(rule));
         element(ruleLabelId(rule)).set("title", dom::toJs(ruleExplanation(rule)));
     }
@@ -86,12 +73,12 @@ void PageWindow::takeOverControls()
 
 void PageWindow::adopt(const LayoutControl& row, dom::val element)
 {
-    elements_[indexOf(row.id)] = std::move(element);
+    elements_[layoutIndex(row.id)] = std::move(element);
 }
 
 dom::val& PageWindow::element(ControlId id)
 {
-    return elements_[indexOf(id)];
+    return elements_[layoutIndex(id)];
 }
 
 dom::val& PageWindow::ruleButton(CalcRule rule)
@@ -283,7 +270,7 @@ void PageWindow::moveFocus(std::size_t from, bool forward, dom::val& event)
         // or last stop (the date box first, the rule group last).
         dom::val edge =
             forward ? element(ruleButtonId(CalcRule::fromBothDates)) : element(ControlId::startDateBox);
-        for (const CalcRule rule : rules) {
+        for (const CalcRule rule : allRules) {
             if (forward && ruleButton(rule)["checked"].as<bool>()) {
                 edge = ruleButton(rule);
             }
@@ -313,7 +300,7 @@ void PageWindow::stepRule(CalcRule from, bool forward)
         return;
     }
     const CalcRule chosen = ruleOrder[next];
-    for (const CalcRule rule : rules) {
+    for (const CalcRule rule : allRules) {
         ruleButton(rule).set("checked", rule == chosen);
     }
     if (onRuleChosen_) {
@@ -339,7 +326,7 @@ void PageWindow::explain()
 void PageWindow::setExplanation(ControlId id, const Text& text)
 {
     std::string shown = fromGbk(text);
-    std::string& current = explanations_[indexOf(id)];
+    std::string& current = explanations_[layoutIndex(id)];
     if (shown == current) {
         return;
     }
@@ -352,7 +339,7 @@ void PageWindow::setExplanation(ControlId id, const Text& text)
 void PageWindow::showExplanationOf(const dom::val& target)
 {
     const std::optional<ControlId> id = controlOf(target);
-    const std::string text = id ? explanations_[indexOf(*id)] : std::string();
+    const std::string text = id ? explanations_[layoutIndex(*id)] : std::string();
     if (explanationLine_["textContent"].as<std::string>() != text) {
         explanationLine_.set("textContent", text);
     }

@@ -39,9 +39,6 @@ HINSTANCE instance()
     return GetModuleHandleW(nullptr);
 }
 
-constexpr CalcRule allRules[] = {CalcRule::fromBothDates, CalcRule::fromStartAndDuration,
-                                 CalcRule::fromEndAndDuration};
-
 void registerWindowClass(WNDPROC procedure)
 {
     const int smallIcon = GetSystemMetrics(SM_CXSMICON);

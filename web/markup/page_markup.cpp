@@ -19,9 +19,6 @@ using namespace quendal;
 constexpr Colour faceColour = 0x00F0F0F0;
 constexpr const char* defaultFontSize = "12px";
 
-constexpr CalcRule rules[] = {CalcRule::fromBothDates, CalcRule::fromStartAndDuration,
-                              CalcRule::fromEndAndDuration};
-
 // The page's reading order, which a narrow screen shows as one column:
 // the dates, the two figures, the rules, the banner.
 constexpr ControlId readingOrder[] = {
@@ -32,17 +29,6 @@ constexpr ControlId readingOrder[] = {
     ControlId::rule1Label,       ControlId::rule2Button,     ControlId::rule2Label,
     ControlId::rule3Button,      ControlId::rule3Label,      ControlId::bannerLabel,
 };
-
-std::size_t indexOf(ControlId id)
-{
-    const auto& layout = windowLayout();
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        if (layout[i].id == id) {
-            return i;
-        }
-    }
-    return layout.size();
-}
 
 double channel(Colour colour, int shift)
 {
@@ -103,7 +89,7 @@ std::string escaped(const char* text)
 
 std::optional<CalcRule> ruleOfLabel(ControlId id)
 {
-    for (const CalcRule rule : rules) {
+    for (const CalcRule rule : allRules) {
         if (ruleLabelId(rule) == id) {
             return rule;
         }
@@ -176,7 +162,7 @@ void writeRules()
             continue;
         }
         std::printf("#%s { --left: %dpx; --top: %dpx; --width: %dpx; --height: %dpx; --stack: %zu;", row.layoutName,
-                    row.left, row.top, row.width, row.height, layoutControlCount - indexOf(row.id));
+                    row.left, row.top, row.width, row.height, layoutControlCount - layoutIndex(row.id));
         if (row.fontHeight != 0) {
             std::printf(" --font-size: %dpx;", row.fontHeight);
         } else {
