@@ -73,16 +73,32 @@ Text countExplanation(const char* formula, std::int64_t extraDays, DateValue sta
 
 }  // namespace
 
-Text dateExplanation(DateValue date)
+std::optional<std::int64_t> calendarDaysBetween(DateValue start, DateValue end)
+{
+    const auto first = calendarDay(start);
+    const auto last = calendarDay(end);
+    if (!first || !last) {
+        return std::nullopt;
+    }
+    return last->dayNumber - first->dayNumber;
+}
+
+std::optional<DayNames> dayNames(DateValue date)
 {
     const auto day = calendarDay(date);
     if (!day) {
-        return {};
+        return std::nullopt;
     }
     char buffer[48];  // room for any three uint16 fields
-    std::snprintf(buffer, sizeof buffer, "%04u年%u月%u日 ", static_cast<unsigned>(day->parts.year),
+    std::snprintf(buffer, sizeof buffer, "%04u年%u月%u日", static_cast<unsigned>(day->parts.year),
                   static_cast<unsigned>(day->parts.month), static_cast<unsigned>(day->parts.day));
-    return toGbk(std::string(buffer) + weekdayName(day->dayNumber));
+    return DayNames{buffer, weekdayName(day->dayNumber)};
+}
+
+Text dateExplanation(DateValue date)
+{
+    const auto names = dayNames(date);
+    return names ? toGbk(names->date + " " + names->weekday) : Text{};
 }
 
 Text durationExplanation(DateValue start, DateValue end, const Text& durationText)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "calculator_form.h"
 
 namespace quendal {
@@ -8,6 +11,19 @@ namespace quendal {
 // on every window binding. GBK like every text of the calculator. The minus
 // of the formulas is the full-width "－": GBK has no U+2212, and code page
 // 936 maps U+2212 to this character too.
+
+// The calendar day a date box shows, in UTF-8: "2026年12月11日" and "星期五".
+struct DayNames {
+    std::string date;
+    std::string weekday;
+};
+
+// Empty when the date is off the calendar.
+std::optional<DayNames> dayNames(DateValue date);
+
+// The completion's calendar day minus the start's, as the two boxes show
+// them (times of day left out); empty when either is off the calendar.
+std::optional<std::int64_t> calendarDaysBetween(DateValue start, DateValue end);
 
 // "2026年12月11日 星期五"; empty when the date is off the calendar.
 Text dateExplanation(DateValue date);
