@@ -11,6 +11,9 @@ get_filename_component(_quendal_nsis_script "${CMAKE_CURRENT_LIST_DIR}/../packag
                        ABSOLUTE)
 set_property(GLOBAL PROPERTY QUENDAL_NSIS_SCRIPT "${_quendal_nsis_script}")
 unset(_quendal_nsis_script)
+get_filename_component(_quendal_guide_dir "${CMAKE_CURRENT_LIST_DIR}/../docs/guide" ABSOLUTE)
+set_property(GLOBAL PROPERTY QUENDAL_GUIDE_DIR "${_quendal_guide_dir}")
+unset(_quendal_guide_dir)
 
 # Version header, Qt resources (icons) where Qt is used and, on Windows, the
 # .rc with icon, version record and manifest.
@@ -55,10 +58,12 @@ function(quendal_add_resources target)
 endfunction()
 
 # Makes dist/quendal.exe (the stripped executable) and dist/quendal-setup.exe
-# (its installer, built by NSIS) in the build folder, as part of every build.
+# (its installer, built by NSIS, with the user's guide) in the build folder,
+# as part of every build.
 function(quendal_add_windows_installer target)
     get_property(res GLOBAL PROPERTY QUENDAL_RESOURCES_DIR)
     get_property(nsis_script GLOBAL PROPERTY QUENDAL_NSIS_SCRIPT)
+    get_property(guide GLOBAL PROPERTY QUENDAL_GUIDE_DIR)
     find_program(QUENDAL_MAKENSIS makensis REQUIRED)
     set(dist "${CMAKE_BINARY_DIR}/dist")
 
@@ -73,17 +78,20 @@ function(quendal_add_windows_installer target)
     add_custom_command(
         OUTPUT "${dist}/quendal-setup.exe"
         COMMAND "${QUENDAL_MAKENSIS}" -V2 -WX "-DVERSION=${PROJECT_VERSION}" "-DEXE=${dist}/quendal.exe"
-                "-DICON=${res}/quendal.ico" "-DOUTFILE=${dist}/quendal-setup.exe" "${nsis_script}"
-        DEPENDS "${dist}/quendal.exe" "${nsis_script}" "${res}/quendal.ico"
+                "-DICON=${res}/quendal.ico" "-DGUIDE=${guide}" "-DOUTFILE=${dist}/quendal-setup.exe"
+                "${nsis_script}"
+        DEPENDS "${dist}/quendal.exe" "${nsis_script}" "${res}/quendal.ico" "${guide}/index.html"
+                "${guide}/guide.css"
         COMMENT "Building the installer dist/quendal-setup.exe"
         VERBATIM)
     add_custom_target(quendal_setup ALL DEPENDS "${dist}/quendal-setup.exe")
 endfunction()
 
-# Installs the executable with its desktop entry, AppStream metainfo and
-# icons, and sets up CPack to build a Debian package of it.
+# Installs the executable with its desktop entry, AppStream metainfo, icons
+# and the user's guide, and sets up CPack to build a Debian package of it.
 function(quendal_install_desktop_files target)
     get_property(res GLOBAL PROPERTY QUENDAL_RESOURCES_DIR)
+    get_property(guide GLOBAL PROPERTY QUENDAL_GUIDE_DIR)
 
     install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     install(FILES "${res}/io.github.quendal.Quendal.desktop"
@@ -94,6 +102,9 @@ function(quendal_install_desktop_files target)
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps")
     install(FILES "${res}/quendal.svg"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+    # Named guide.html wherever it ships, beside its stylesheet.
+    install(FILES "${guide}/index.html" DESTINATION "${CMAKE_INSTALL_DOCDIR}" RENAME guide.html)
+    install(FILES "${guide}/guide.css" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
     set(CPACK_GENERATOR "DEB")
     set(CPACK_PACKAGE_NAME "quendal")

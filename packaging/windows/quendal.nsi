@@ -1,7 +1,9 @@
 ; Installer of the Windows program, built on Linux with makensis:
-;   makensis -DVERSION=1.0.0.0 -DEXE=<quendal.exe> -DICON=<quendal.ico> -DOUTFILE=<setup.exe> quendal.nsi
-; Installs quendal.exe under Program Files with a Start-menu shortcut and an
-; uninstaller registered with Windows; /S installs and uninstalls silently.
+;   makensis -DVERSION=1.0.0.0 -DEXE=<quendal.exe> -DICON=<quendal.ico> -DGUIDE=<docs/guide>
+;            -DOUTFILE=<setup.exe> quendal.nsi
+; Installs quendal.exe and the user's guide under Program Files with a
+; Start-menu shortcut to each and an uninstaller registered with Windows; /S
+; installs and uninstalls silently.
 
 !macro Require NAME
     !ifndef ${NAME}
@@ -11,6 +13,7 @@
 !insertmacro Require VERSION
 !insertmacro Require EXE
 !insertmacro Require ICON
+!insertmacro Require GUIDE
 !insertmacro Require OUTFILE
 
 ; A 64-bit installer: the program is 64-bit, and a 32-bit installer would see
@@ -25,6 +28,9 @@ SetCompressor /SOLID lzma
 !define PUBLISHER "Quendal developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
+; Named after the program too: the Start menu lists all programs' shortcuts
+; side by side.
+!define GUIDE_SHORTCUT "$SMPROGRAMS\${PRODUCT} 使用说明.lnk"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -66,8 +72,12 @@ FunctionEnd
 Section "Install"
     SetOutPath "$INSTDIR"
     File "/oname=quendal.exe" "${EXE}"
+    File "/oname=guide.html" "${GUIDE}/index.html"
+    File "${GUIDE}/guide.css"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\quendal.exe" "" "$INSTDIR\quendal.exe" 0
+    ; A shortcut to the page itself opens it in the default browser.
+    CreateShortcut "${GUIDE_SHORTCUT}" "$INSTDIR\guide.html"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quendal.exe,0"
@@ -95,6 +105,9 @@ Section "Uninstall"
         Abort
     programRemoved:
     Delete "${SHORTCUT}"
+    Delete "${GUIDE_SHORTCUT}"
+    Delete "$INSTDIR\guide.html"
+    Delete "$INSTDIR\guide.css"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

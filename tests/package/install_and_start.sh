@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build folder, installs it on
-# this machine, starts the installed program in a private X server, closes
-# it with Esc (expecting status 0) and removes the package again.
+# this machine, checks the installed files (the user's guide among them),
+# starts the installed program in a private X server, closes it with Esc
+# (expecting status 0) and removes the package again.
 set -euo pipefail
 
 build_dir="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+guide="$here/../../docs/guide"
 source "$here/../../scripts/lib/xvfb.sh"
 
 package_dir="$(mktemp -d)"
@@ -23,6 +25,10 @@ for installed in /usr/bin/quendal /usr/share/applications/io.github.quendal.Quen
                  /usr/share/icons/hicolor/32x32/apps/quendal.png \
                  /usr/share/icons/hicolor/scalable/apps/quendal.svg; do
     [[ -f "$installed" ]] || { echo "missing after install: $installed"; exit 1; }
+done
+for shipped in "$guide/index.html:/usr/share/doc/quendal/guide.html" "$guide/guide.css:/usr/share/doc/quendal/guide.css"; do
+    # A dpkg path-exclude of /usr/share/doc (minimal images) would drop it.
+    cmp -s "${shipped%%:*}" "${shipped#*:}" || { echo "missing or changed after install: ${shipped#*:}"; exit 1; }
 done
 
 start_private_xvfb

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs the program silently under Wine with its installer, checks the
-# installed files, the Start-menu shortcut and the uninstall registration,
-# starts the installed program (window, Esc, status 0), checks that the
-# registered silent uninstall removes nothing while the program runs and
-# all three once it has been closed.
-# Usage: installer_test.sh <quendal-setup.exe> <the quendal.exe it holds>
+# installed files (the program and the user's guide), the Start-menu
+# shortcuts and the uninstall registration, starts the installed program
+# (window, Esc, status 0), checks that the registered silent uninstall
+# removes nothing while the program runs and all of it once it has been
+# closed.
+# Usage: installer_test.sh <quendal-setup.exe> <the quendal.exe it holds> <docs/guide>
 set -euo pipefail
 
 lib="$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib"
 source "$lib/xvfb.sh"
 source "$lib/wine.sh"
-installer="$1" program="$2"
+installer="$1" program="$2" guide="$3"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quendal'
 failures=0
 
@@ -32,8 +33,10 @@ key_exists() {
 
 use_private_wine
 install_dir="$WINEPREFIX/drive_c/Program Files/Quendal"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quendal.lnk"
-if [[ -e "$install_dir" || -e "$shortcut" ]] || key_exists; then
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+shortcut="$start_menu/Quendal.lnk"
+guide_shortcut="$start_menu/Quendal 使用说明.lnk"
+if [[ -e "$install_dir" || -e "$shortcut" || -e "$guide_shortcut" ]] || key_exists; then
     echo "the prefix already holds an installation"
     exit 1
 fi
@@ -53,6 +56,14 @@ if [[ ! -f "$shortcut" ]]; then
 elif ! strings -el "$shortcut" | grep -q 'C:\\Program Files\\Quendal\\quendal.exe$'; then
     # The icon location is the only full path a shell link keeps as text.
     fail "the shortcut does not take its icon from the installed program"
+fi
+cmp -s "$guide/index.html" "$install_dir/guide.html" || fail "installed guide.html missing or not the guide"
+cmp -s "$guide/guide.css" "$install_dir/guide.css" || fail "installed guide.css missing or not the guide's"
+if [[ ! -f "$guide_shortcut" ]]; then
+    fail "no Start-menu shortcut to the guide"
+elif ! strings "$guide_shortcut" | grep -q 'C:\\Program Files\\Quendal\\guide.html$'; then
+    # A link to a file keeps the file's full path in its ANSI link info.
+    fail "the guide's shortcut does not lead to the installed guide.html"
 fi
 
 # Uninstall registration.
@@ -105,6 +116,7 @@ if window="$(wait_for_window "Quendal1.0-By:Qorv kelm31" 300)"; then
     quiet_uninstall
     [[ -f "$install_dir/quendal.exe" ]] || fail "uninstalling a running program removed it"
     [[ -f "$shortcut" ]] || fail "uninstalling a running program removed its shortcut"
+    [[ -f "$guide_shortcut" ]] || fail "uninstalling a running program removed the guide's shortcut"
     key_exists || fail "uninstalling a running program removed its registration"
     close_with_escape "$window" "$running" 100 || fail "the running program did not end with status 0"
 else
@@ -115,11 +127,12 @@ fi
 # Closed, it is removed entirely.
 quiet_uninstall
 for _ in $(seq 60); do
-    [[ ! -e "$install_dir" && ! -e "$shortcut" ]] && ! key_exists && break
+    [[ ! -e "$install_dir" && ! -e "$shortcut" && ! -e "$guide_shortcut" ]] && ! key_exists && break
     sleep 0.5
 done
 [[ ! -e "$install_dir" ]] || fail "the uninstaller left $(ls -A "$install_dir" | tr '\n' ' ')in the program folder"
 [[ ! -e "$shortcut" ]] || fail "the uninstaller left the shortcut"
+[[ ! -e "$guide_shortcut" ]] || fail "the uninstaller left the guide's shortcut"
 if key_exists; then fail "the uninstaller left the uninstall key"; fi
 
 if ((failures > 0)); then
