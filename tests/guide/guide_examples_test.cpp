@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,51 +39,82 @@ std::string guideText()
     return text.str();
 }
 
+// An element of the guide as written there: <open...value">content</close>.
+struct Element {
+    std::string value;
+    std::string content;
+};
+
+std::vector<Element> elementsIn(const std::string& html, const std::string& open, const std::string& close)
+{
+    std::vector<Element> elements;
+    for (std::size_t at = html.find(open); at != std::string::npos; at = html.find(open, at)) {
+        const std::size_t valueStart = at + open.size();
+        const std::size_t valueEnd = html.find("\">", valueStart);
+        const std::size_t contentEnd = valueEnd == std::string::npos ? valueEnd : html.find(close, valueEnd);
+        if (contentEnd == std::string::npos) {
+            ADD_FAILURE() << "an unclosed " << open;
+            break;
+        }
+        elements.push_back({html.substr(valueStart, valueEnd - valueStart),
+                            html.substr(valueEnd + 2, contentEnd - valueEnd - 2)});
+        at = contentEnd + close.size();
+    }
+    return elements;
+}
+
 Figures figuresIn(const std::string& html)
 {
-    static const std::regex figure(R"re(<span data-figure="([a-z-]+)">([^<]*)</span>)re");
     Figures figures;
-    for (std::sregex_iterator it(html.begin(), html.end(), figure), end; it != end; ++it) {
-        const std::string text = (*it)[2];
+    for (const Element& figure : elementsIn(html, "<span data-figure=\"", "</span>")) {
         // Plain text only, so the element's content is what the reader sees.
-        EXPECT_EQ(text.find('&'), std::string::npos) << "an entity in the figure " << text;
-        EXPECT_TRUE(figures.emplace((*it)[1], text).second) << "a second " << (*it)[1] << " in " << html;
+        EXPECT_EQ(figure.content.find_first_of("<&"), std::string::npos)
+            << "markup in the figure " << figure.content;
+        EXPECT_TRUE(figures.emplace(figure.value, figure.content).second)
+            << "a second " << figure.value << " in " << html;
     }
     return figures;
 }
 
 std::vector<Example> examplesIn(const std::string& guide)
 {
-    static const std::regex paragraph(R"re(<p class="example" data-rule="([0-9])">([\s\S]*?)</p>)re");
     std::vector<Example> examples;
-    for (std::sregex_iterator it(guide.begin(), guide.end(), paragraph), end; it != end; ++it) {
-        examples.push_back({std::stoi((*it)[1]), (*it)[2], figuresIn((*it)[2])});
+    for (const Element& paragraph : elementsIn(guide, "<p class=\"example\" data-rule=\"", "</p>")) {
+        const bool known = paragraph.value == "1" || paragraph.value == "2" || paragraph.value == "3";
+        EXPECT_TRUE(known) << "an example of rule " << paragraph.value;
+        examples.push_back(
+            {known ? paragraph.value[0] - '0' : 0, paragraph.content, figuresIn(paragraph.content)});
     }
     return examples;
 }
 
 std::string sectionOf(const std::string& guide, const std::string& id)
 {
-    const std::regex section("<section id=\"" + id + R"re(">([\s\S]*?)</section>)re");
-    std::smatch match;
-    EXPECT_TRUE(std::regex_search(guide, match, section)) << "no section " << id;
-    return match[1];
+    for (const Element& section : elementsIn(guide, "<section id=\"", "</section>")) {
+        if (section.value == id) {
+            return section.content;
+        }
+    }
+    ADD_FAILURE() << "no section " << id;
+    return {};
 }
 
 // The date a guide's "2027年3月1日（星期一）" names, at a time of day as a
 // date box holds one; its weekday is checked by the comparison afterwards.
 DateValue givenDate(const Figures& figures, const std::string& role)
 {
-    static const std::regex date(R"re(^([0-9]{1,4})年([0-9]{1,2})月([0-9]{1,2})日)re");
     const auto found = figures.find(role);
-    std::smatch match;
-    if (found == figures.end() || !std::regex_search(found->second, match, date)) {
+    unsigned year = 0;
+    unsigned month = 0;
+    unsigned day = 0;
+    if (found == figures.end() ||
+        std::sscanf(found->second.c_str(), "%u年%u月%u日", &year, &month, &day) != 3 || year > 9999 ||
+        month > 12 || day > 31) {
         ADD_FAILURE() << "the example gives no " << role << " date";
         return 0.0;
     }
-    const auto value = dateFromParts({static_cast<std::uint16_t>(std::stoi(match[1])),
-                                      static_cast<std::uint16_t>(std::stoi(match[2])),
-                                      static_cast<std::uint16_t>(std::stoi(match[3])), 9, 0, 0});
+    const auto value = dateFromParts({static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                                      static_cast<std::uint16_t>(day), 9, 0, 0});
     EXPECT_TRUE(value.has_value()) << found->second;
     return value.value_or(0.0);
 }
@@ -126,8 +157,9 @@ TEST(GuideExamples, AreWhatTheCalculatorComputes)
     }
     for (const Example& example : examples) {
         SCOPED_TRACE(example.html);
-        ASSERT_GE(example.rule, 1);
-        ASSERT_LE(example.rule, 3);
+        if (example.rule == 0) {
+            continue;
+        }
         EXPECT_EQ(example.figures, computed(example));
     }
 }
