@@ -296,7 +296,7 @@ void MainWindow::attach(const LayoutRow& row, HWND handle)
         break;
     }
     case ControlKind::ruleButton: {
-        auto button = std::make_unique<RuleButton>(handle);
+        auto button = std::make_unique<RuleButton>(handle, widen(row.accessibleName));
         ruleButtons_[row.id] = button.get();
         control = std::move(button);
         break;
