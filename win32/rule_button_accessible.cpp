@@ -9,6 +9,32 @@ namespace quendal {
 
 namespace {
 
+// oleacc and OLE under it are loaded only when a screen reader first asks:
+// the program's start-up does not pay for them.
+struct Oleacc {
+    decltype(&CreateStdAccessibleObject) createStandard = nullptr;
+    decltype(&LresultFromObject) answerWith = nullptr;
+    decltype(&SysAllocStringLen) allocateString = nullptr;
+};
+
+template <typename Function> Function exported(const wchar_t* library, const char* name)
+{
+    const HMODULE module = LoadLibraryW(library);
+    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)))
+                  : nullptr;
+}
+
+// Null when a part is missing.
+const Oleacc* oleacc()
+{
+    static const Oleacc loaded{
+        exported<decltype(&CreateStdAccessibleObject)>(L"oleacc.dll", "CreateStdAccessibleObject"),
+        exported<decltype(&LresultFromObject)>(L"oleacc.dll", "LresultFromObject"),
+        exported<decltype(&SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen")};
+    const bool complete = loaded.createStandard && loaded.answerWith && loaded.allocateString;
+    return complete ? &loaded : nullptr;
+}
+
 bool isSelf(const VARIANT& child)
 {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
@@ -57,7 +83,7 @@ public:
         if (!isSelf(child) || !name) {
             return standard_->get_accName(child, name);
         }
-        *name = SysAllocStringLen(name_.data(), static_cast<UINT>(name_.size()));
+        *name = oleacc()->allocateString(name_.data(), static_cast<UINT>(name_.size()));
         return *name ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
@@ -184,13 +210,14 @@ private:
 
 LRESULT answerRuleButtonObject(HWND button, const std::wstring& name, WPARAM flags)
 {
+    const Oleacc* library = oleacc();
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(button, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard)))) {
+    if (!library || FAILED(library->createStandard(button, OBJID_CLIENT, __uuidof(IAccessible),
+                                                   reinterpret_cast<void**>(&standard)))) {
         return 0;  // the system's own answer, as without this object
     }
     auto* object = new RuleButtonAccessible(button, standard, name);
-    const LRESULT answer = LresultFromObject(__uuidof(IAccessible), flags, object);
+    const LRESULT answer = library->answerWith(__uuidof(IAccessible), flags, object);
     object->Release();  // the answer holds its own reference
     return answer;
 }
