@@ -1,14 +1,13 @@
 // What a screen reader reads from the window through Microsoft Active
 // Accessibility: each control's accessible object as the system's proxy (or
-// the window) gives it, read in this process (Wine does not marshal
-// IAccessible between processes; Windows does, and gives the same objects).
+// the window) gives it. Read in this process: Wine does not marshal
+// IAccessible between processes, as Windows does for a real screen reader.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <oleacc.h>
 
 #include <cwchar>
-
 #include <string>
 
 #include "wide_text.h"
