@@ -171,15 +171,23 @@ void MainWindow::onGetMinMaxInfo(MINMAXINFO& limits) const
 
 void MainWindow::createControls()
 {
-    // Window controls first, then the group's, each pass in layout order:
-    // every control goes to the bottom of its parent's stack, so an earlier
-    // control lies above a later one (the rule labels above their buttons).
-    for (const ControlParent pass : {ControlParent::window, ControlParent::ruleGroup}) {
-        const HWND parent = pass == ControlParent::window ? handle_ : control(ControlId::ruleGroup);
-        for (const LayoutRow& row : controlLayout()) {
-            if (row.parent == pass) {
-                attach(row, createControl(row, parent));
-            }
+    // Every control goes to the bottom of its parent's stack: the child
+    // order is the creation order, and it is the order a screen reader
+    // follows. Windows' proxies name an edit or a date picker after the
+    // nearest label before it, so the window's own controls go in reverse
+    // layout order, the focus cycle's, which puts each caption directly
+    // before the box it names; they do not overlap, so this stacking draws
+    // nothing differently. The group's go in layout order, an earlier one
+    // above a later one: the rule labels lie over their buttons.
+    const auto& layout = controlLayout();
+    for (auto row = layout.rbegin(); row != layout.rend(); ++row) {
+        if (row->parent == ControlParent::window) {
+            attach(*row, createControl(*row, handle_));
+        }
+    }
+    for (const LayoutRow& row : layout) {
+        if (row.parent == ControlParent::ruleGroup) {
+            attach(row, createControl(row, control(ControlId::ruleGroup)));
         }
     }
     ruleButton(CalcRule::fromBothDates).setChecked(true);  // as laid out: rule 1
@@ -288,7 +296,7 @@ void MainWindow::attach(const LayoutRow& row, HWND handle)
         break;
     }
     case ControlKind::ruleButton: {
-        auto button = std::make_unique<RuleButton>(handle);
+        auto button = std::make_unique<RuleButton>(handle, widen(row.accessibleName));
         ruleButtons_[row.id] = button.get();
         control = std::move(button);
         break;

@@ -1,8 +1,17 @@
 #include "rule_button.h"
 
+#include <oleacc.h>
+
+#include <utility>
+
+#include "rule_button_accessible.h"
+
 namespace quendal {
 
-RuleButton::RuleButton(HWND handle) : Control(handle) {}
+RuleButton::RuleButton(HWND handle, std::wstring accessibleName)
+    : Control(handle), accessibleName_(std::move(accessibleName))
+{
+}
 
 bool RuleButton::checked() const
 {
@@ -35,6 +44,9 @@ LRESULT RuleButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         const LRESULT result = passOn(message, wParam, lParam);
         takingFocus_ = false;
         return result;
+    }
+    if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+        return answerRuleButtonObject(handle(), accessibleName_, wParam);
     }
     return passOn(message, wParam, lParam);
 }

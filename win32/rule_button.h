@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "control.h"
 
@@ -8,10 +9,12 @@ namespace quendal {
 
 // An automatic radio button that raises click only for a user's click or
 // Space, not when it takes the focus (the native button reports a click
-// when an unchecked radio button receives the focus).
+// when an unchecked radio button receives the focus). A screen reader
+// reads it by accessibleName, the rule's text, which the button itself
+// does not show.
 class RuleButton final : public Control {
 public:
-    explicit RuleButton(HWND handle);
+    RuleButton(HWND handle, std::wstring accessibleName);
 
     bool checked() const;
     void setChecked(bool checked);
@@ -25,6 +28,7 @@ protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    std::wstring accessibleName_;
     bool takingFocus_ = false;
 };
 
