@@ -26,11 +26,29 @@
             keepMemories(this);
         }
     };
+    // When the page's module was compiled and instantiated, for where the
+    // time to the figures goes.
+    globalThis.benchStages = {};
+    const noteStage = (stage) => {
+        globalThis.benchStages[stage] ??= performance.now();
+    };
+    for (const name of ["compile", "compileStreaming"]) {
+        const original = WebAssembly[name];
+        WebAssembly[name] = (...args) =>
+            original(...args).then((module) => {
+                noteStage("compiled");
+                return module;
+            });
+    }
     for (const name of ["instantiate", "instantiateStreaming"]) {
         const original = WebAssembly[name];
         WebAssembly[name] = (...args) =>
             original(...args).then((result) => {
                 keepMemories(result.instance ?? result);
+                if (result.module) {
+                    noteStage("compiled");
+                }
+                noteStage("instantiated");
                 return result;
             });
     }
