@@ -95,6 +95,7 @@ async function figuresShown(tab, mustBeFromWorker) {
     const shown = await tab.evaluate(() => ({
         navigationMs: globalThis.benchFiguresShownMs,
         responseEndMs: performance.getEntriesByType("navigation")[0].responseEnd,
+        moduleInMs: performance.getEntriesByType("resource").find((entry) => entry.name.endsWith(".wasm"))?.responseEnd,
         compiledMs: globalThis.benchStages.compiled,
         instantiatedMs: globalThis.benchStages.instantiated,
         fromWorker: navigator.serviceWorker.controller !== null,
@@ -224,11 +225,13 @@ function report(results) {
     }
 
     // Where the page's time goes, in medians from the navigation's start.
-    console.log("\nThe page's stages (medians, ms from the navigation's start): document in / module compiled / instantiated / figures");
+    console.log(
+        "\nThe page's stages (medians, ms from the navigation's start): document in / module's bytes in / compiled / instantiated / figures",
+    );
     for (const [key, label] of cases) {
         const stage = (name) => median(results.page.map((run) => run[key][name] ?? NaN)).toFixed(1);
         console.log(
-            `  ${label}: ${stage("responseEndMs")} / ${stage("compiledMs")} / ${stage("instantiatedMs")} / ${stage("navigationMs")}` +
+            `  ${label}: ${stage("responseEndMs")} / ${stage("moduleInMs")} / ${stage("compiledMs")} / ${stage("instantiatedMs")} / ${stage("navigationMs")}` +
                 `  (floor's document in ${median(results.floor.map((run) => run[key].responseEndMs)).toFixed(1)})`,
         );
     }
