@@ -51,8 +51,8 @@ async function precacheSite() {
 // wherever the server sends no validators or the page was opened as its
 // folder). A copy of another build fails the hash and is fetched anew.
 async function fetchListedFile(path, integrity) {
-    const fetchChecked = async (url, cache) => {
-        const response = await fetch(new Request(url, { cache, integrity, mode: "same-origin" }));
+    const fetchChecked = async (url, options) => {
+        const response = await fetch(new Request(url, { ...options, integrity }));
         if (!response.ok) {
             throw new Error(`${url}: ${response.status}`);
         }
@@ -60,12 +60,13 @@ async function fetchListedFile(path, integrity) {
     };
     for (const url of addressesOf(path)) {
         try {
-            return await fetchChecked(url, "only-if-cached");
+            // The browser allows a look into its cache alone only for this origin.
+            return await fetchChecked(url, { cache: "only-if-cached", mode: "same-origin" });
         } catch {
             // Not in the HTTP cache, or not of this build.
         }
     }
-    return fetchChecked(path, "no-cache");
+    return fetchChecked(path, { cache: "no-cache" });
 }
 
 // Where the page may have loaded a file from: a visit to the folder itself
