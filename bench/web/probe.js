@@ -52,6 +52,13 @@
                 return result;
             });
     }
+    // The page's core has started when it marks the form no longer busy.
+    new MutationObserver((records, observer) => {
+        if (records.some((record) => !record.target.hasAttribute("aria-busy"))) {
+            noteStage("started");
+            observer.disconnect();
+        }
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ["aria-busy"] });
     globalThis.benchWasmBytes = () => [...memories].reduce((sum, memory) => sum + memory.buffer.byteLength, 0);
 
     const watchForFigures = () => {

@@ -98,6 +98,7 @@ async function figuresShown(tab, mustBeFromWorker) {
         moduleInMs: performance.getEntriesByType("resource").find((entry) => entry.name.endsWith(".wasm"))?.responseEnd,
         compiledMs: globalThis.benchStages.compiled,
         instantiatedMs: globalThis.benchStages.instantiated,
+        startedMs: globalThis.benchStages.started,
         fromWorker: navigator.serviceWorker.controller !== null,
     }));
     if (mustBeFromWorker && !shown.fromWorker) {
@@ -226,12 +227,12 @@ function report(results) {
 
     // Where the page's time goes, in medians from the navigation's start.
     console.log(
-        "\nThe page's stages (medians, ms from the navigation's start): document in / module's bytes in / compiled / instantiated / figures",
+        "\nThe page's stages (medians, ms from the navigation's start): document in / module's bytes in / compiled / instantiated / core started / figures",
     );
     for (const [key, label] of cases) {
         const stage = (name) => median(results.page.map((run) => run[key][name] ?? NaN)).toFixed(1);
         console.log(
-            `  ${label}: ${stage("responseEndMs")} / ${stage("moduleInMs")} / ${stage("compiledMs")} / ${stage("instantiatedMs")} / ${stage("navigationMs")}` +
+            `  ${label}: ${stage("responseEndMs")} / ${stage("moduleInMs")} / ${stage("compiledMs")} / ${stage("instantiatedMs")} / ${stage("startedMs")} / ${stage("navigationMs")}` +
                 `  (floor's document in ${median(results.floor.map((run) => run[key].responseEndMs)).toFixed(1)})`,
         );
     }
