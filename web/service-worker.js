@@ -35,15 +35,44 @@ self.addEventListener("fetch", (event) => {
 async function precacheSite() {
     const cache = await caches.open(cacheName);
     try {
-        // Checked with the server, so that a file the page has just loaded
-        // need not come twice, and against its hash, so that no file of
-        // another build gets in.
-        await cache.addAll(siteFiles.map(([path, integrity]) => new Request(path, { cache: "no-cache", integrity })));
+        const files = await Promise.all(siteFiles.map(([path, integrity]) => fetchListedFile(path, integrity)));
+        await Promise.all(files.map(([path, response]) => cache.put(path, response)));
     } catch (error) {
         // A half-filled cache would never be used nor deleted.
         await caches.delete(cacheName);
         throw error;
     }
+}
+
+// A file of this build, checked against its hash so that no file of
+// another build gets in. The page has just loaded most of them: taken from
+// the browser's HTTP cache as they are, they cost no request at all (asking
+// the server costs a round trip a file at best, and the whole file again
+// wherever the server sends no validators or the page was opened as its
+// folder). A copy of another build fails the hash and is fetched anew.
+async function fetchListedFile(path, integrity) {
+    const fetchChecked = async (url, options) => {
+        const response = await fetch(new Request(url, { ...options, integrity }));
+        if (!response.ok) {
+            throw new Error(`${url}: ${response.status}`);
+        }
+        return [path, response];
+    };
+    for (const url of addressesOf(path)) {
+        try {
+            // The browser allows a look into its cache alone only for this origin.
+            return await fetchChecked(url, { cache: "only-if-cached", mode: "same-origin" });
+        } catch {
+            // Not in the HTTP cache, or not of this build.
+        }
+    }
+    return fetchChecked(path, { cache: "no-cache" });
+}
+
+// Where the page may have loaded a file from: a visit to the folder itself
+// loads its index.html.
+function addressesOf(path) {
+    return path === "index.html" ? ["./", path] : [path];
 }
 
 async function deleteOtherBuilds() {
