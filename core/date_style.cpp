@@ -2,12 +2,8 @@
 
 namespace quendal {
 
-DateStyle fittingDateStyle(bool chineseLocale, int room,
-                           const std::function<int(DateStyle, const DateParts&)>& textWidth)
+DateStyle fittingDateStyle(int room, const std::function<int(DateStyle, const DateParts&)>& textWidth)
 {
-    if (chineseLocale) {
-        return DateStyle::localeLong;
-    }
     const auto fits = [&](DateStyle style) {
         for (std::uint16_t month = 1; month <= 12; ++month) {
             for (std::uint16_t day = 22; day <= 28; ++day) {

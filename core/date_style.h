@@ -19,12 +19,12 @@ enum class DateStyle {
     yearMonthDay,
 };
 
-// A Chinese locale keeps its long date, the form the window is laid out for.
-// Otherwise the first style whose text of every sample day (a week in each
-// month, so every weekday and month name) is at most `room` wide, as
-// textWidth measures it; year-month-day when neither locale style fits.
-DateStyle fittingDateStyle(bool chineseLocale, int room,
-                           const std::function<int(DateStyle, const DateParts&)>& textWidth);
+// The first style whose text of every sample day (a week in each month, so
+// every weekday and month name) is at most `room` wide, as textWidth
+// measures it; year-month-day when neither locale style fits. Chinese is
+// measured too: a long date with the weekday ("2026年12月13日星期日") is
+// wider than the box laid out for the one without.
+DateStyle fittingDateStyle(int room, const std::function<int(DateStyle, const DateParts&)>& textWidth);
 
 // A date pattern in the picture letters Windows and Qt share ('y' runs, text
 // in single quotes) with every year written in four digits.

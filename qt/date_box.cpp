@@ -140,12 +140,10 @@ void DateBox::fitDisplayFormat()
     bold.setWeight(QFont::Bold);
     const QFontMetrics metrics(bold);
     const QLocale shown = effectiveLocale(locale());
-    const bool chinese = shown.language() == QLocale::Chinese;
-    const DateStyle style =
-        fittingDateStyle(chinese, textRoom(), [&](DateStyle candidate, const DateParts& day) {
-            return metrics.horizontalAdvance(
-                shown.toString(QDate(day.year, day.month, day.day), datePattern(shown, candidate)));
-        });
+    const DateStyle style = fittingDateStyle(textRoom(), [&](DateStyle candidate, const DateParts& day) {
+        return metrics.horizontalAdvance(
+            shown.toString(QDate(day.year, day.month, day.day), datePattern(shown, candidate)));
+    });
     const QString pattern = datePattern(shown, style);
     if (pattern != displayFormat()) {
         writing_ = true;  // the date stays; only its text changes

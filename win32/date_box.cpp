@@ -79,22 +79,20 @@ void DateBox::fitDateStyle()
     const std::wstring shortPattern =
         fromUtf16(withFourDigitYear(std::u16string(localeShort, localeShort + std::wcslen(localeShort))));
 
-    const bool chinese = PRIMARYLANGID(LANGIDFROMLCID(GetUserDefaultLCID())) == LANG_CHINESE;
-    const DateStyle style =
-        fittingDateStyle(chinese, textRoom(), [&](DateStyle candidate, const DateParts& day) {
-            SYSTEMTIME date{};
-            date.wYear = day.year;
-            date.wMonth = day.month;
-            date.wDay = day.day;
-            wchar_t text[128]{};
-            const int written =
-                candidate == DateStyle::localeLong
-                    ? GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &date, nullptr, text, 128)
-                    : GetDateFormatW(LOCALE_USER_DEFAULT, 0, &date, shortPattern.c_str(), text, 128);
-            SIZE size{};
-            GetTextExtentPoint32W(dc, text, written > 0 ? written - 1 : 0, &size);
-            return static_cast<int>(size.cx);
-        });
+    const DateStyle style = fittingDateStyle(textRoom(), [&](DateStyle candidate, const DateParts& day) {
+        SYSTEMTIME date{};
+        date.wYear = day.year;
+        date.wMonth = day.month;
+        date.wDay = day.day;
+        wchar_t text[128]{};
+        const int written =
+            candidate == DateStyle::localeLong
+                ? GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &date, nullptr, text, 128)
+                : GetDateFormatW(LOCALE_USER_DEFAULT, 0, &date, shortPattern.c_str(), text, 128);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text, written > 0 ? written - 1 : 0, &size);
+        return static_cast<int>(size.cx);
+    });
     SelectObject(dc, previous);
     ReleaseDC(handle(), dc);
 

@@ -29,7 +29,7 @@ TEST_P(FittingStyleTest, FirstStyleWhoseWidestDayFits)
         const int base = style == DateStyle::localeLong ? widths.longWidth : widths.shortWidth;
         return day.month == 9 && day.day == 23 ? base + 1 : base;
     };
-    EXPECT_EQ(fittingDateStyle(false, widths.room, width), widths.chosen);
+    EXPECT_EQ(fittingDateStyle(widths.room, width), widths.chosen);
     EXPECT_EQ(measured.count(DateStyle::yearMonthDay), 0u);
 }
 
@@ -41,19 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Widths{"neitherFits", 40, 90, 60, DateStyle::yearMonthDay}),
     testing::RowName());
 
-TEST(FittingStyle, ChineseLocaleKeepsItsLongDateUnmeasured)
-{
-    int measured = 0;
-    EXPECT_EQ(fittingDateStyle(true, 10, [&](DateStyle, const DateParts&) { return ++measured, 1000; }),
-              DateStyle::localeLong);
-    EXPECT_EQ(measured, 0);
-}
-
 // Every weekday in every month is measured.
 TEST(FittingStyle, SamplesEveryWeekdayOfEveryMonth)
 {
     std::set<std::pair<int, int>> monthAndWeekday;
-    fittingDateStyle(false, 100, [&](DateStyle, const DateParts& day) {
+    fittingDateStyle(100, [&](DateStyle, const DateParts& day) {
         const auto value = dateFromParts(day);
         EXPECT_TRUE(value.has_value());
         monthAndWeekday.emplace(day.month, static_cast<int>(static_cast<long long>(*value) % 7));

@@ -211,25 +211,30 @@ private slots:
     }
 
     // A box shows the locale's long date only where its widest form fits in
-    // bold; else the short date with the whole year. The style stays with
-    // the box whatever its date and weight.
+    // bold, Chinese included; else the short date with the whole year. The
+    // style stays with the box whatever its date and weight.
     void wholeDateUnderEachLocale_data()
     {
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("width");
         QTest::addColumn<QString>("shown");  // 12 December 2026
-        QTest::newRow("en_US") << QStringLiteral("en_US") << QStringLiteral("12/12/2026");
-        QTest::newRow("en_GB") << QStringLiteral("en_GB") << QStringLiteral("12/12/2026");
-        QTest::newRow("de_DE") << QStringLiteral("de_DE") << QStringLiteral("12.12.2026");
-        QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << QStringLiteral("2026年12月12日");
-        QTest::newRow("zh_TW") << QStringLiteral("zh_TW") << QStringLiteral("2026年12月12日");
+        QTest::newRow("en_US") << QStringLiteral("en_US") << 120 << QStringLiteral("12/12/2026");
+        QTest::newRow("en_GB") << QStringLiteral("en_GB") << 120 << QStringLiteral("12/12/2026");
+        QTest::newRow("de_DE") << QStringLiteral("de_DE") << 120 << QStringLiteral("12.12.2026");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << 120 << QStringLiteral("2026年12月12日");
+        QTest::newRow("zh_TW") << QStringLiteral("zh_TW") << 120 << QStringLiteral("2026年12月12日");
+        // Narrower than "2026年12月28日" in bold, as a larger font makes it.
+        QTest::newRow("zh_CN narrow") << QStringLiteral("zh_CN") << 100 << QStringLiteral("2026/12/12");
     }
 
     void wholeDateUnderEachLocale()
     {
         QFETCH(QString, locale);
+        QFETCH(int, width);
         QFETCH(QString, shown);
         host->setLocale(QLocale(locale));
         for (DateBox* box : {start, end}) {
+            box->resize(width, box->height());
             QLineEdit* text = box->findChild<QLineEdit*>();
             box->setValue(at(2026, 12, 12));
             QCOMPARE(text->text(), shown);

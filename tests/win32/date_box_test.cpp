@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recalculation.h"
@@ -238,21 +240,32 @@ TEST_F(DateBoxTest, NotificationOfTheShownDateReportsNothing)
 }
 
 // Both boxes show a whole date under the user's locale: the long date where
-// its widest form fits in bold, else the short date with the whole year,
-// the same style for every date; a Chinese locale keeps its long date. The Windows test run's prefix is
-// Chinese; date_locale_test.sh runs this again under English and German, naming the locale in
-// QUENDAL_TEST_LOCALE.
+// its widest form fits in bold, else the short date with the whole year, the
+// same style for every date. The Windows test run's prefix is Chinese with
+// Windows' default long date; date_locale_test.sh runs this again under
+// Chinese with the weekday in the long date, English and German, naming the
+// locale in QUENDAL_TEST_LOCALE.
 TEST_F(DateBoxTest, ShowsAWholeDateUnderTheUsersLocale)
 {
-    const std::map<std::wstring, std::wstring> twelfthOfDecember = {
-        {L"zh-CN", wide("2026年12月12日")}, {L"en-US", L"12/12/2026"}, {L"de-DE", L"12.12.2026"}};
+    // Windows' default Chinese long date fits the box in Windows' fonts, but
+    // not in the wider ones Wine finds on some machines: either form is whole.
+    using LocaleAndLongDate = std::pair<std::wstring, std::wstring>;
+    const std::map<LocaleAndLongDate, std::set<std::wstring>> twelfthOfDecember = {
+        {{L"zh-CN", wide("yyyy'年'M'月'd'日'")}, {wide("2026年12月12日"), L"2026/12/12"}},
+        {{L"zh-CN", wide("yyyy'年'M'月'd'日'dddd")}, {L"2026/12/12"}},
+        {{L"en-US", L"dddd, MMMM d, yyyy"}, {L"12/12/2026"}},
+        {{L"de-DE", L"dddd, d. MMMM yyyy"}, {L"12.12.2026"}}};
     wchar_t locale[LOCALE_NAME_MAX_LENGTH]{};
     GetUserDefaultLocaleName(locale, LOCALE_NAME_MAX_LENGTH);
     if (const char* asked = std::getenv("QUENDAL_TEST_LOCALE")) {
         ASSERT_EQ(std::wstring(locale), wide(asked));
     }
-    const auto expected = twelfthOfDecember.find(locale);
-    ASSERT_NE(expected, twelfthOfDecember.end()) << "no expectation for this locale";
+    wchar_t longDate[80]{};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SLONGDATE, longDate, 80);
+    const auto expected = twelfthOfDecember.find({locale, longDate});
+    ASSERT_NE(expected, twelfthOfDecember.end())
+        << "no expectation for " << ::testing::PrintToString(std::wstring(locale)) << " with long date "
+        << ::testing::PrintToString(std::wstring(longDate));
 
     CalculatorForm& form = window().form();
     form.setStartDateBold(true);
@@ -263,10 +276,7 @@ TEST_F(DateBoxTest, ShowsAWholeDateUnderTheUsersLocale)
             isStart ? form.setStartDate(at(year, month, day)) : form.setEndDate(at(year, month, day));
         };
         write(2026, 12, 12);
-        EXPECT_EQ(textOf(box), expected->second);
-        if (expected->first == L"zh-CN") {
-            continue;  // kept as the window was laid out for it, unmeasured
-        }
+        EXPECT_EQ(expected->second.count(textOf(box)), 1u) << ::testing::PrintToString(textOf(box));
         // Every weekday in every month: nothing reaches the drop-down button.
         RECT client;
         GetClientRect(box, &client);
