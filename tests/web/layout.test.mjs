@@ -1,8 +1,8 @@
 // The page's two layouts: the desktop window at its layout rectangles, and
-// one column on a phone, driven by touch.
+// one column on a phone, driven by touch where the engine emulates it.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { desktopViewport, phoneViewport, sharedBrowser, withPage } from "./support/browser.mjs";
+import { desktopViewport, phoneViewport, sharedBrowser, unlessEngineLacks, withPage } from "./support/browser.mjs";
 import { addDays, computedStyle, controls, rule1, rule2, rule3, typeVirtually } from "./support/form.mjs";
 
 const shared = sharedBrowser();
@@ -45,20 +45,25 @@ describe("at desktop width", () => {
         }
     });
 
-    it("the title stands above the form, and the page is light under a dark theme", async () => {
+    it("the title stands above the form", async () => {
         await withPage(shared, {}, async (page) => {
-            await page.emulateMedia({ colorScheme: "dark" });
             assert.equal(await page.title(), "Quendal1.0-By:Qorv kelm31");
             const title = page.getByRole("heading", { level: 1 });
             assert.equal(await title.textContent(), "Quendal1.0-By:Qorv kelm31");
             assert.ok((await box(title)).y < (await box(page.locator("#window"))).y);
+        });
+    });
+
+    it("the page is light under a dark theme", { skip: unlessEngineLacks("media") }, async () => {
+        await withPage(shared, { colorScheme: "dark" }, async (page) => {
             assert.equal(await computedStyle(page.locator("#window"), "backgroundColor"), "rgb(240, 240, 240)");
             assert.equal(await computedStyle(controls(page).startDate, "colorScheme"), "light");
         });
     });
 
-    it("the banner is one element with only its text, moving left and still under reduced motion", async () => {
-        const left = (page) => page.locator('[id="标签10"]').evaluate((banner) => banner.offsetLeft);
+    const left = (page) => page.locator('[id="标签10"]').evaluate((banner) => banner.offsetLeft);
+
+    it("the banner is one element with only its text, moving left", { skip: unlessEngineLacks("clock") }, async () => {
         await withPage(shared, { clockTime: new Date("2026-12-12T04:00:00Z") }, async (page) => {
             await page.clock.runFor(1000);
             const banner = page.locator('[id="标签10"]');
@@ -70,6 +75,9 @@ describe("at desktop width", () => {
             // falls due at the first instant).
             assert.ok([20, 22].includes(first - (await left(page))));
         });
+    });
+
+    it("the banner is still under reduced motion", { skip: unlessEngineLacks("clock", "media") }, async () => {
         await withPage(shared, { reducedMotion: "reduce", clockTime: new Date("2026-12-12T04:00:00Z") }, async (page) => {
             await page.clock.runFor(1000);
             const first = await left(page);
@@ -87,6 +95,8 @@ describe("at desktop width", () => {
     });
 });
 
+// WebKit's MiniBrowser is 447 pixels at the narrowest: still the phone's
+// layout.
 describe("on a phone, 360 x 740, by touch", () => {
     const phone = { viewport: phoneViewport, touch: true };
 
@@ -94,13 +104,15 @@ describe("on a phone, 360 x 740, by touch", () => {
         await withPage(shared, phone, async (page) => {
             const c = controls(page);
             await c.ruleLabel(rule2).tap();
-            assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), phoneViewport.width);
+            assert.equal(
+                await page.evaluate(() => document.documentElement.scrollWidth),
+                await page.evaluate(() => innerWidth),
+            );
             const targets = [
                 ["start date", c.startDate],
                 ["end date", c.endDate],
                 ["duration", c.duration],
                 ["interval", c.interval],
-                ["计算", c.compute],
             ];
             for (const [name, target] of targets) {
                 const { width, height } = await box(target);
@@ -145,13 +157,23 @@ describe("on a phone, 360 x 740, by touch", () => {
         });
     });
 
-    it("has no horizontal scroll at 320 pixels either", async () => {
+    it("shows 计算 under rule 2 as a 44-pixel target with 16-pixel text", { skip: unlessEngineLacks("touch") }, async () => {
+        await withPage(shared, phone, async (page) => {
+            const c = controls(page);
+            await c.ruleLabel(rule2).tap();
+            const { width, height } = await box(c.compute);
+            assert.ok(width >= 44 && height >= 44, `${width} x ${height}`);
+            assert.ok(parseFloat(await computedStyle(c.compute, "fontSize")) >= 16);
+        });
+    });
+
+    it("has no horizontal scroll at 320 pixels either", { skip: unlessEngineLacks("narrow") }, async () => {
         await withPage(shared, { viewport: { width: 320, height: 640 }, touch: true }, async (page) => {
             assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 320);
         });
     });
 
-    it("a new user: rule 2, 45 on the virtual keyboard, 计算: the start + 44, bold", async () => {
+    it("a new user: rule 2, 45 on the virtual keyboard, 计算: the start + 44, bold", { skip: unlessEngineLacks("touch", "devtools") }, async () => {
         await withPage(shared, phone, async (page) => {
             const c = controls(page);
             assert.equal(await c.compute.isVisible(), false, "hidden under rule 1");
@@ -167,7 +189,7 @@ describe("on a phone, 360 x 740, by touch", () => {
         });
     });
 
-    it("explains the focused control in a line under the form", async () => {
+    it("explains the focused control in a line under the form", { skip: unlessEngineLacks("touch") }, async () => {
         await withPage(shared, phone, async (page) => {
             const c = controls(page);
             await c.interval.tap();

@@ -45,8 +45,9 @@ export function focusedId(page) {
 
 // A phone's virtual keyboard: a key down with key code 229 that names no
 // key, and the character only through the input events.
+// DevTools only: see unlessEngineLacks("devtools").
 export async function typeVirtually(page, text) {
-    const session = await page.context().newCDPSession(page);
+    const session = await page.backend.cdpSession();
     for (const character of text) {
         await session.send("Input.dispatchKeyEvent", {
             type: "rawKeyDown",
@@ -72,8 +73,9 @@ export function computedStyle(locator, property) {
 }
 
 // An input method: text composed in the box (pinyin, say), then committed.
+// DevTools only, as typeVirtually.
 export async function compose(page, composing, committed) {
-    const session = await page.context().newCDPSession(page);
+    const session = await page.backend.cdpSession();
     await session.send("Input.imeSetComposition", {
         text: composing,
         selectionStart: composing.length,
@@ -81,4 +83,12 @@ export async function compose(page, composing, committed) {
     });
     await session.send("Input.insertText", { text: committed });
     await session.detach();
+}
+
+// A paste of text with Ctrl+V from the clipboard, where the engine lets the
+// test fill it: see unlessEngineLacks("clipboard").
+export async function paste(page, text) {
+    await page.backend.grantClipboard(new URL(await page.url()).origin);
+    await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
+    await page.keyboard.press("Control+V");
 }
