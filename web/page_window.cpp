@@ -146,7 +146,16 @@ void PageWindow::bindEvents(ProgramState& program)
         onEndDateChanged(calculator);
         explain();
     };
-    dom::every(bannerPeriod, [&calculator, &program] { onBannerTick(calculator, program); });
+    dom::every(bannerPeriod, [this, &calculator, &program] {
+        // The form is narrower than the layout's window on a phone, and its
+        // width changes with the screen's: a message still beyond the form's
+        // right edge enters there, as a restart does.
+        const std::int32_t formWidth = width();
+        if (banner_->left() > formWidth) {
+            banner_->setLeft(formWidth);
+        }
+        onBannerTick(calculator, program);
+    });
 }
 
 void PageWindow::show()

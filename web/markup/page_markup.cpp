@@ -134,7 +134,9 @@ std::string element(const LayoutControl& row)
             return "<label" + common + " for=\"" + escaped(layoutControl(ruleButtonId(*rule)).layoutName) +
                    "\">" + text + "</label>";
         }
-        return row.id == ControlId::bannerLabel ? "<p" + common + ">" + text + "</p>"
+        // The banner's caption in the layout is a placeholder that the
+        // module's first step replaces: the first paint shows it empty.
+        return row.id == ControlId::bannerLabel ? "<p" + common + "></p>"
                                                 : "<span" + common + ">" + text + "</span>";
     case ControlKind::groupBox:
         return "<fieldset" + common + "><legend>" + text + "</legend>";
