@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { beforeEach, describe, it } from "node:test";
 import { freshPage, sharedBrowser, unlessEngineLacks } from "./support/browser.mjs";
-import { addDays, clickMark, computedStyle, controls, paste, rule1, rule2, rule3, shown } from "./support/form.mjs";
+import { addDays, clickMark, computedStyle, contrast, controls, paste, rule1, rule2, rule3, shown } from "./support/form.mjs";
 
 const shared = sharedBrowser();
 let page;
@@ -135,13 +135,3 @@ describe("the look of the rules", () => {
         assert.equal(await computedStyle(c.duration, "backgroundColor"), face);
     });
 });
-
-function contrast(a, b) {
-    const luminance = (rgb) =>
-        rgb
-            .map((v) => v / 255)
-            .map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4))
-            .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
-    const [la, lb] = [luminance(a), luminance(b)].sort((x, y) => y - x);
-    return (la + 0.05) / (lb + 0.05);
-}

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { beforeEach, describe, it } from "node:test";
 import { freshPage, sharedBrowser } from "./support/browser.mjs";
-import { clickMark, controls, focusedId, rule1, rule2 } from "./support/form.mjs";
+import { clickMark, controls, cycle, focusedId, rule1, rule2, surround } from "./support/form.mjs";
 
 const shared = sharedBrowser();
 let page;
@@ -12,17 +12,7 @@ beforeEach(async () => {
     page = await freshPage(shared);
 });
 
-const cycle = ["单选框3", "单选框2", "单选框1", "日期框_开工日期", "日期框_竣工日期", "编辑框_间隔天数", "编辑框_工期天数"];
 const checkedRule = (page) => page.evaluate(() => document.querySelector("input[type=radio]:checked").id);
-
-// A focusable button before the form and one after it, as on a page that
-// embeds the calculator among its own controls.
-const surround = (page) =>
-    page.evaluate(() => {
-        const button = (id) => Object.assign(document.createElement("button"), { id, textContent: id });
-        document.body.prepend(button("before"));
-        document.body.append(button("after"));
-    });
 
 describe("the focus cycle", () => {
     it("starts on 单选框3 with rule 1 chosen", async () => {

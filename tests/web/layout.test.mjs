@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { desktopViewport, phoneViewport, sharedBrowser, unlessEngineLacks, withPage } from "./support/browser.mjs";
-import { addDays, computedStyle, controls, rule1, rule2, rule3, typeVirtually } from "./support/form.mjs";
+import { addDays, computedStyle, contrast, controls, cycle, rule1, rule2, rule3, surround, typeVirtually } from "./support/form.mjs";
 
 const shared = sharedBrowser();
 
@@ -198,5 +198,83 @@ describe("on a phone, 360 x 740, by touch", () => {
             assert.equal(await line.textContent(), await c.interval.getAttribute("aria-description"));
             assert.match(await line.textContent(), /= 29 天/);
         });
+    });
+});
+
+// What the first paint and the keyboard show at both widths, in every engine.
+describe("at both widths", () => {
+    const widths = [
+        ["desktop", { viewport: desktopViewport }],
+        ["phone", { viewport: phoneViewport, touch: true }],
+    ];
+
+    // The focused control's ring and, for a rule button, its label's: its
+    // style, width and colour, and whether some other control paints over it
+    // at the middle of each side.
+    const rings = (page) =>
+        page.evaluate(() => {
+            const focused = document.activeElement;
+            const owners = focused.type === "radio" ? [focused, ...focused.labels] : [focused];
+            return owners.map((element) => {
+                const style = getComputedStyle(element);
+                const width = parseFloat(style.outlineWidth);
+                const out = (style.outlineStyle === "none" ? 0 : parseFloat(style.outlineOffset)) + width / 2;
+                const r = element.getBoundingClientRect();
+                const middles = [
+                    ["left", r.left - out, r.top + r.height / 2],
+                    ["right", r.right + out, r.top + r.height / 2],
+                    ["top", r.left + r.width / 2, r.top - out],
+                    ["bottom", r.left + r.width / 2, r.bottom + out],
+                ];
+                const covered = middles
+                    .filter(([, x, y]) => {
+                        const hit = document.elementFromPoint(x, y);
+                        return hit && !hit.contains(element) && !element.contains(hit);
+                    })
+                    .map(([side]) => side);
+                return { id: element.id, style: style.outlineStyle, width, colour: style.outlineColor, covered };
+            });
+        });
+
+    for (const [name, options] of widths) {
+        it(`shows a ring of 2 pixels or more, 3:1 on the face colour, round every control taken by Tab (${name})`, async () => {
+            await withPage(shared, options, async (page) => {
+                await surround(page);
+                await page.focus("#before");
+                for (const id of cycle) {
+                    await page.keyboard.press("Tab");
+                    for (const ring of await rings(page)) {
+                        const where = `${id}: ${ring.id}`;
+                        assert.equal(ring.style, "solid", where);
+                        assert.ok(ring.width >= 2, `${where}: ${ring.width} px`);
+                        const rgb = ring.colour.match(/\d+/g).slice(0, 3).map(Number);
+                        assert.ok(contrast(rgb, [240, 240, 240]) >= 3, `${where}: ${ring.colour}`);
+                        // A rule button's strip lies under its label on the
+                        // desktop: there the label's ring shows the row.
+                        const hidden = ring.id.startsWith("单选框") ? ring.covered.filter((side) => side === "left") : ring.covered;
+                        assert.deepEqual(hidden, [], `${where}: covered`);
+                    }
+                }
+            });
+        });
+
+        it(`shows the banner's first message inside the form within a second of the figures (${name})`, async () => {
+            await withPage(shared, options, async (page) => {
+                await new Promise((resume) => setTimeout(resume, 1000));
+                const [text, left, formWidth] = await page.evaluate(() => {
+                    const banner = document.getElementById("标签10");
+                    return [banner.textContent, banner.offsetLeft, document.getElementById("window").clientWidth];
+                });
+                assert.equal(text, "修改开、竣工日期可计算工期及间隔天数");
+                assert.ok(left < formWidth, `at ${left} of ${formWidth}`);
+            });
+        });
+    }
+
+    it("paints no placeholder before the module fills the form", async () => {
+        const html = await (await fetch(shared.server.url)).text();
+        const texts = [...html.matchAll(/>([^<]+)</g)].map((match) => match[1].trim()).filter(Boolean);
+        assert.deepEqual(texts.filter((text) => text.includes("标签")), []);
+        assert.match(html, /<p id="标签10"[^>]*><\/p>/);
     });
 });

@@ -45,9 +45,12 @@ function freePort() {
 }
 
 // Starts Xvfb on a free display; resolves to { display, stop }.
+const screen = { width: 1280, height: 1024 };
+
 function startXvfb() {
     return new Promise((started, failed) => {
-        const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"], {
+        const size = `${screen.width}x${screen.height}x24`;
+        const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", size, "-nolisten", "tcp", "-noreset"], {
             stdio: ["ignore", "ignore", "ignore", "pipe"],
         });
         let text = "";
@@ -152,11 +155,16 @@ async function openWebKitPage(driver, options) {
     };
     const perform = (actions) => call("POST", "/actions", { actions }).then(() => call("DELETE", "/actions"));
 
-    // The window made as large as the viewport asked for plus its frame.
+    // The window made as large as the viewport asked for plus its frame,
+    // over the middle of the screen: Xvfb has no window manager, and the
+    // keyboard's focus (and with it :focus) goes to the window under the
+    // pointer, which rests there.
     const { width, height } = options.viewport;
-    await call("POST", "/window/rect", { width, height });
+    const place = (w, h) =>
+        call("POST", "/window/rect", { x: Math.max(0, screen.width / 2 - w / 2), y: Math.max(0, screen.height / 2 - h / 2), width: w, height: h });
+    await place(width, height);
     const inner = await evaluate("[innerWidth, innerHeight]");
-    await call("POST", "/window/rect", { width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    await place(2 * width - inner[0], 2 * height - inner[1]);
 
     return {
         engine: "webkit",
