@@ -8,8 +8,13 @@ import { addDays, clickMark, controls, focusedId, rule1, rule2, shown } from "./
 
 const shared = sharedBrowser();
 
-// The zone's day at an instant, as yyyy-mm-dd.
-const dayIn = (timeZone, instant) => new Intl.DateTimeFormat("en-CA", { timeZone }).format(instant);
+// The zone's day at an instant, as yyyy-mm-dd (from the parts: the order of
+// a locale's numeric date differs between ICU versions).
+function dayIn(timeZone, instant) {
+    const format = new Intl.DateTimeFormat("en", { timeZone, year: "numeric", month: "2-digit", day: "2-digit" });
+    const part = Object.fromEntries(format.formatToParts(instant).map(({ type, value }) => [type, value]));
+    return `${part.year}-${part.month}-${part.day}`;
+}
 
 describe("the start-up day", () => {
     // Instants at which the zone's local day is not the UTC day.
