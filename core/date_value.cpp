@@ -68,12 +68,26 @@ DateValue fromLinearDays(double x)
     return f + (f - x);
 }
 
+namespace {
+
+// Every moment of 0100-01-01 is on the calendar. Its later times lie below
+// minDateValue as reals (values before 1899 go down), so the first day is
+// bounded in linear days; a plain comparison would cut its time of day off,
+// and a date carried on from it would then count one day short.
+bool beforeCalendar(DateValue d)
+{
+    // The first test also catches -infinity, whose linear day count is NaN.
+    return d <= minDateValue - 1.0 || toLinearDays(d) < minDateValue;
+}
+
+}  // namespace
+
 DateValue clampDate(DateValue d)
 {
     if (d > maxDateValue) {
         return maxDateValue;
     }
-    if (d < minDateValue) {
+    if (beforeCalendar(d)) {
         return minDateValue;
     }
     return d;
@@ -118,7 +132,7 @@ std::optional<DateValue> dateFromParts(const DateParts& parts)
 
 std::optional<DateParts> partsFromDate(DateValue d)
 {
-    if (!(d >= minDateValue && d <= maxDateValue)) {  // NaN fails too
+    if (std::isnan(d) || beforeCalendar(d) || d > maxDateValue) {
         return std::nullopt;
     }
     const double rounded = d > 0 ? d + halfSecondAsDays : d - halfSecondAsDays;

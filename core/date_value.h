@@ -44,7 +44,8 @@ double daysBetween(DateValue a, DateValue b);
 // Empty for an impossible calendar date or time (years above 9999 included).
 std::optional<DateValue> dateFromParts(const DateParts& parts);
 
-// Empty outside minDateValue..maxDateValue; rounds to the nearest second.
+// Empty off the calendar: before 0100-01-01 (any time of that day is on it)
+// or after maxDateValue. Rounds to the nearest second.
 std::optional<DateParts> partsFromDate(DateValue d);
 
 // The local date and time of day now, in whole seconds.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 #include "date_value.h"
 
@@ -91,7 +92,9 @@ TEST(PartsFromDate, RoundsToTheNearestSecond)
 
 TEST(PartsFromDate, RefusesValuesOffTheCalendar)
 {
-    EXPECT_FALSE(partsFromDate(minDateValue - second).has_value());
+    EXPECT_FALSE(partsFromDate(dateFromParts({99, 12, 31, 23, 59, 59}).value()).has_value());
+    EXPECT_FALSE(partsFromDate(minDateValue - 1.0).has_value());
+    EXPECT_FALSE(partsFromDate(-std::numeric_limits<double>::infinity()).has_value());
     EXPECT_FALSE(partsFromDate(maxDateValue + second).has_value());
     EXPECT_FALSE(partsFromDate(3000000.0).has_value());
     EXPECT_FALSE(partsFromDate(std::nan("")).has_value());
@@ -116,6 +119,22 @@ TEST(DayArithmetic, KeepsTheTimeOfDay)
     EXPECT_EQ(daysBetween(date(2021, 3, 21, 14, 35, 7), date(2021, 2, 20, 14, 35, 7)), 29.0);
     EXPECT_EQ(daysBetween(date(2021, 2, 20), date(2021, 3, 21)), -29.0);
     EXPECT_EQ(daysBetween(date(2021, 3, 21, 12), date(2021, 2, 20)), 29.5);
+}
+
+// 0100-01-01 after midnight lies below minDateValue as a real, yet on the
+// calendar: moving from it or onto it keeps the time of day, so two boxes
+// keep counting whole days.
+TEST(DayArithmetic, KeepsTheFirstDaysTimeOfDay)
+{
+    const DateValue firstAfternoon = date(100, 1, 1, 15, 30, 20);
+    EXPECT_EQ(partsFromDate(firstAfternoon), (DateParts{100, 1, 1, 15, 30, 20}));
+    EXPECT_EQ(partsFromDate(date(100, 1, 1, 23, 59, 59)), (DateParts{100, 1, 1, 23, 59, 59}));
+    EXPECT_EQ(addDays(firstAfternoon, 29), date(100, 1, 30, 15, 30, 20));
+    EXPECT_EQ(addDays(date(100, 1, 30, 15, 30, 20), -29), firstAfternoon);
+    EXPECT_EQ(daysBetween(date(100, 1, 11, 15, 30, 20), firstAfternoon), 10.0);
+    EXPECT_EQ(clampDate(firstAfternoon), firstAfternoon);
+    EXPECT_EQ(clampDate(date(99, 12, 31, 23, 59, 59)), minDateValue);
+    EXPECT_EQ(clampDate(-std::numeric_limits<double>::infinity()), minDateValue);
 }
 
 TEST(DayArithmetic, ClampsOnEntryOnlyWhenMoving)
@@ -164,11 +183,10 @@ TEST(DateExhaustive, EveryDayOfTheRangeAgrees)
         afternoon.second = 7;
         const auto atMidnight = dateFromParts(midnight);
         const auto later = dateFromParts(afternoon);
-        // On the first and the last day only midnight is on the calendar:
-        // later times lie below minDateValue (values before 1899 go down)
-        // or above maxDateValue.
-        const bool endDay = dayNumber == -657434 || dayNumber == 2958465;
-        const bool previousOnCalendar = dayNumber > -657433;
+        // On the last day only midnight is on the calendar (later times lie
+        // above maxDateValue); the first day is there at every time of day.
+        const bool endDay = dayNumber == 2958465;
+        const bool previousOnCalendar = dayNumber > -657434;
         const bool ok = atMidnight && later && *atMidnight == static_cast<double>(dayNumber) &&
                         partsFromDate(*atMidnight) == midnight &&
                         (endDay ? !partsFromDate(*later).has_value() : partsFromDate(*later) == afternoon) &&

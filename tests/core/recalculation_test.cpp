@@ -186,5 +186,26 @@ TEST_F(Recalculation, ComputedDateAtTheRangeEndsIsShownBold)
     EXPECT_TRUE(form.startDateBold());
 }
 
+// The boxes hold the time of day of start-up. Moving onto or from the
+// first day of the calendar must keep it: a date that lost it would make
+// every later span under rule 1 one day short.
+TEST_F(Recalculation, TheFirstDayKeepsTheTimeOfDayBothWays)
+{
+    const DateValue firstAfternoon = dateFromParts({100, 1, 1, 15, 30, 20}).value();
+    form.pressRuleLabel(CalcRule::fromStartAndDuration);
+    form.pickStartDate(firstAfternoon);
+    form.setIntervalText("29");
+    recalculate(form);
+    EXPECT_EQ(partsFromDate(form.endDate()), (DateParts{100, 1, 30, 15, 30, 20}));
+    EXPECT_TRUE(form.endDateBold());
+
+    form.pressRuleLabel(CalcRule::fromEndAndDuration);
+    form.pickStartDate(dateFromParts({2026, 12, 13, 15, 30, 20}).value());
+    form.setIntervalText("29");
+    recalculate(form);
+    EXPECT_EQ(form.startDate(), firstAfternoon);
+    EXPECT_TRUE(form.startDateBold());
+}
+
 }  // namespace
 }  // namespace quendal::testing

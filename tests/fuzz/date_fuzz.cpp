@@ -72,7 +72,10 @@ void checkReal(DateValue d)
     }
 
     const std::optional<DateParts> parts = quendal::partsFromDate(d);
-    const bool inRange = d >= quendal::minDateValue && d <= quendal::maxDateValue;
+    // Every moment of the first day is on the calendar, though after
+    // midnight it lies below minDateValue as a real.
+    const bool inRange = d > quendal::minDateValue - 1.0 && quendal::toLinearDays(d) >= quendal::minDateValue &&
+                         d <= quendal::maxDateValue;
     check(parts.has_value() == inRange, "partsFromDate fails inside the range or not outside");
     if (!parts) {
         return;
@@ -97,7 +100,7 @@ void checkFields(const DateParts& raw)
         static_cast<double>(dayNumber(raw)) + static_cast<double>(secondOfDay(raw)) / 86400.0;
     check(std::fabs(quendal::toLinearDays(*value) - linear) <= roundingSlack,
           "dateFromParts is not that day and time");
-    if (*value >= quendal::minDateValue && *value <= quendal::maxDateValue) {
+    if (quendal::partsFromDate(*value)) {
         check(quendal::partsFromDate(*value) == raw, "fields do not survive a round trip");
     }
 }
@@ -107,7 +110,7 @@ void checkFields(const DateParts& raw)
 void checkShift(const DateParts& parts, std::int32_t n)
 {
     const std::optional<DateValue> start = quendal::dateFromParts(parts);
-    if (!start || *start < quendal::minDateValue || n == 0) {
+    if (!start || !quendal::partsFromDate(*start) || n == 0) {
         return;
     }
     const DateValue moved = quendal::addDays(*start, n);

@@ -157,7 +157,7 @@ void checkComputedDate(const MemoryForm& form, CalcRule rule, DateValue startBef
     }
     // Whole-second moments outside the range miss it by a second at least.
     const DateValue wanted = quendal::fromLinearDays(target);
-    check(wanted < quendal::minDateValue - 1e-6 || wanted > quendal::maxDateValue + 1e-6,
+    check(target < quendal::minDateValue - 1e-6 || wanted > quendal::maxDateValue + 1e-6,
           "rule 2/3: a date the box can hold is not shown bold");
     check(computed == (forward ? endBefore : startBefore), "rule 2/3: a refused date changed the box");
 }
