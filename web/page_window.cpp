@@ -28,9 +28,12 @@ std::optional<CalcRule> ruleWith(ControlId id, ControlId (*controlOfRule)(CalcRu
     return std::nullopt;
 }
 
+// WebKitGTK names Shift+Tab's key (X11's ISO_Left_Tab) "Unidentified":
+// then the key's place on the keyboard tells it.
 bool isKey(const dom::val& event, const char* key)
 {
-    return event["key"].as<std::string>() == key;
+    const std::string name = event["key"].as<std::string>();
+    return name == key || (name == "Unidentified" && event["code"].isString() && event["code"].as<std::string>() == key);
 }
 
 }  // namespace
@@ -143,7 +146,16 @@ void PageWindow::bindEvents(ProgramState& program)
         onEndDateChanged(calculator);
         explain();
     };
-    dom::every(bannerPeriod, [&calculator, &program] { onBannerTick(calculator, program); });
+    dom::every(bannerPeriod, [this, &calculator, &program] {
+        // The form is narrower than the layout's window on a phone, and its
+        // width changes with the screen's: a message still beyond the form's
+        // right edge enters there, as a restart does.
+        const std::int32_t formWidth = width();
+        if (banner_->left() > formWidth) {
+            banner_->setLeft(formWidth);
+        }
+        onBannerTick(calculator, program);
+    });
 }
 
 void PageWindow::show()
@@ -266,16 +278,8 @@ void PageWindow::moveFocus(std::size_t from, bool forward, dom::val& event)
 {
     const auto& cycle = focusCycle();
     if ((forward && from + 1 == cycle.size()) || (!forward && from == 0)) {
-        // Out of the form: the browser moves on from the form's own first
-        // or last stop (the date box first, the rule group last).
-        dom::val edge =
-            forward ? element(ruleButtonId(CalcRule::fromBothDates)) : element(ControlId::startDateBox);
-        for (const CalcRule rule : allRules) {
-            if (forward && ruleButton(rule)["checked"].as<bool>()) {
-                edge = ruleButton(rule);
-            }
-        }
-        edge.call<void>("focus");
+        // Out of the form: the document's order is the cycle's, so the
+        // browser moves on to what lies after or before the form.
         return;
     }
     event.call<void>("preventDefault");

@@ -13,10 +13,10 @@ build_web() {
     cmake --build "$build_dir" --parallel "$(nproc)"
 }
 
-# The page tests' pinned node modules (playwright-core, axe-core), from the
+# The page tests' pinned node modules (puppeteer-core, axe-core), from the
 # lockfile; no browser is downloaded.
 install_web_test_modules() {
-    if [[ ! -d "$root/tests/web/node_modules/playwright-core" ]]; then
+    if [[ ! -d "$root/tests/web/node_modules/puppeteer-core" ]]; then
         npm ci --prefix "$root/tests/web" --no-audit --no-fund >/dev/null
     fi
 }

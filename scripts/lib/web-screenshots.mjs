@@ -1,6 +1,6 @@
 // node web-screenshots.mjs <site-dir> <folder>: the page at desktop and at
-// phone width in headless chromium, saved as quendal-web-desktop.png and
-// quendal-web-phone.png; prints the paths.
+// phone width in headless Chromium (or QUENDAL_WEB_ENGINE's engine), saved
+// as quendal-web-desktop.png and quendal-web-phone.png; prints the paths.
 import { mkdir } from "node:fs/promises";
 import { join, resolve } from "node:path";
 import {
@@ -20,13 +20,13 @@ try {
         ["desktop", { viewport: desktopViewport }],
         ["phone", { viewport: phoneViewport, touch: true }],
     ]) {
-        const { context, page } = await openPage(browser, server.url, { ...options, clockTime: new Date() });
+        const { page, close } = await openPage(browser, server.url, { ...options, clockTime: new Date() });
         // Far enough for the banner's first message to show.
         await page.clock.runFor(18000);
         const path = join(folder, `quendal-web-${name}.png`);
-        await page.screenshot({ path, fullPage: true });
+        await page.screenshot(path);
         console.log(path);
-        await context.close();
+        await close();
     }
 } finally {
     await browser.close();

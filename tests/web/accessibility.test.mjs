@@ -20,7 +20,7 @@ const layouts = [
 const shared = sharedBrowser();
 
 async function violations(page) {
-    await page.evaluate(axeSource);
+    await page.runScript(axeSource);
     // Target size (WCAG 2.2 AA) is off by default in axe: asked for here.
     const results = await page.evaluate(() => axe.run(document, { rules: { "target-size": { enabled: true } } }));
     return results.violations.flatMap((violation) =>

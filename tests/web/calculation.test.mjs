@@ -1,9 +1,9 @@
 // The three rules as a user drives them with the keyboard and the mouse,
-// the error, the bold computed date and the colours, in Debian's chromium.
+// the error, the bold computed date and the colours.
 import assert from "node:assert/strict";
 import { beforeEach, describe, it } from "node:test";
-import { freshPage, sharedBrowser } from "./support/browser.mjs";
-import { addDays, clickMark, computedStyle, controls, rule1, rule2, rule3, shown } from "./support/form.mjs";
+import { freshPage, sharedBrowser, unlessEngineLacks } from "./support/browser.mjs";
+import { addDays, clickMark, computedStyle, contrast, controls, paste, rule1, rule2, rule3, shown } from "./support/form.mjs";
 
 const shared = sharedBrowser();
 let page;
@@ -97,14 +97,12 @@ describe("errors and limits", () => {
         assert.equal(await c.endDate.inputValue(), end);
     });
 
-    it("keeps a 100 kB paste whole", async () => {
+    it("keeps a 100 kB paste whole", { skip: unlessEngineLacks("clipboard") }, async () => {
         const c = controls(page);
-        await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: shared.server.url });
         await clickMark(c.rule(rule2));
         // Its number, 45, is what the calculator reads; the rest stays.
         const text = "45" + "天".repeat(50 * 1024);
-        await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
-        await page.keyboard.press("Control+V");
+        await paste(page, text);
         assert.equal(await c.duration.inputValue(), text);
         assert.equal(await c.interval.inputValue(), "44");
     });
@@ -137,13 +135,3 @@ describe("the look of the rules", () => {
         assert.equal(await computedStyle(c.duration, "backgroundColor"), face);
     });
 });
-
-function contrast(a, b) {
-    const luminance = (rgb) =>
-        rgb
-            .map((v) => v / 255)
-            .map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4))
-            .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
-    const [la, lb] = [luminance(a), luminance(b)].sort((x, y) => y - x);
-    return (la + 0.05) / (lb + 0.05);
-}

@@ -10,6 +10,7 @@ import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import puppeteer from "puppeteer-core";
 import { serveSite } from "../../scripts/lib/static-server.mjs";
+import { engine } from "./support/browser.mjs";
 
 const projectRoot = fileURLToPath(new URL("../..", import.meta.url));
 const site = resolve(process.env.QUENDAL_WEB_SITE ?? join(projectRoot, "dist", "web"));
@@ -56,7 +57,10 @@ function cachedEntries(page) {
     });
 }
 
-test("a first visit downloads each file of the site once, the worker's cache included", { timeout: 60000 }, async () => {
+// Measured in Chromium, whatever engine the other page tests run in.
+const onlyInChromium = engine !== "chromium" && `${engine}: the first visit's bytes are measured in Chromium`;
+
+test("a first visit downloads each file of the site once, the worker's cache included", { timeout: 60000, skip: onlyInChromium }, async () => {
     const files = await siteFiles();
     const server = await serveSite(site);
     const browser = await launchChromium();

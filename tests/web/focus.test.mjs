@@ -1,10 +1,10 @@
-// The window's keys on the page: the focus cycle, the arrow keys on the rule
-// buttons, a press on a rule's label against a click on its mark, and the
-// start-up focus.
+// The window's keys on the page: the focus cycle, entered and left from the
+// page around the form, the arrow keys on the rule buttons, a press on a
+// rule's label against a click on its mark, and the start-up focus.
 import assert from "node:assert/strict";
 import { beforeEach, describe, it } from "node:test";
 import { freshPage, sharedBrowser } from "./support/browser.mjs";
-import { clickMark, controls, focusedId, rule1, rule2 } from "./support/form.mjs";
+import { clickMark, controls, cycle, focusedId, rule1, rule2, surround } from "./support/form.mjs";
 
 const shared = sharedBrowser();
 let page;
@@ -12,8 +12,6 @@ beforeEach(async () => {
     page = await freshPage(shared);
 });
 
-const cycle = ["单选框3", "单选框2", "单选框1", "日期框_开工日期", "日期框_竣工日期", "编辑框_间隔天数", "编辑框_工期天数"];
-const inForm = (page) => page.evaluate(() => document.getElementById("window").contains(document.activeElement));
 const checkedRule = (page) => page.evaluate(() => document.querySelector("input[type=radio]:checked").id);
 
 describe("the focus cycle", () => {
@@ -22,28 +20,27 @@ describe("the focus cycle", () => {
         assert.equal(await checkedRule(page), "单选框1");
     });
 
-    it("Tab walks the window's order, one stop per date box, and then leaves the form", async () => {
-        const visited = [await focusedId(page)];
-        for (let step = 1; step < cycle.length; ++step) {
+    it("Tab from before the form enters at 单选框3, walks the window's order, one stop per date box, and leaves", async () => {
+        await surround(page);
+        await page.focus("#before");
+        const visited = [];
+        for (let step = 0; step <= cycle.length; ++step) {
             await page.keyboard.press("Tab");
             visited.push(await focusedId(page));
         }
-        assert.deepEqual(visited, cycle);
-        await page.keyboard.press("Tab");
-        assert.equal(await inForm(page), false);
+        assert.deepEqual(visited, [...cycle, "after"]);
         assert.equal(await checkedRule(page), "单选框1", "no rule is chosen on the way");
     });
 
-    it("Shift+Tab walks it backwards and leaves the form before 单选框3", async () => {
-        await controls(page).duration.focus();
-        const visited = [await focusedId(page)];
-        for (let step = 1; step < cycle.length; ++step) {
+    it("Shift+Tab from after the form enters at 工期天数, walks it backwards and leaves", async () => {
+        await surround(page);
+        await page.focus("#after");
+        const visited = [];
+        for (let step = 0; step <= cycle.length; ++step) {
             await page.keyboard.press("Shift+Tab");
             visited.push(await focusedId(page));
         }
-        assert.deepEqual(visited, [...cycle].reverse());
-        await page.keyboard.press("Shift+Tab");
-        assert.equal(await inForm(page), false);
+        assert.deepEqual(visited, [...[...cycle].reverse(), "before"]);
     });
 
     it("Left and Right move between a date box's own fields", async () => {

@@ -1,9 +1,9 @@
 // The page's two layouts: the desktop window at its layout rectangles, and
-// one column on a phone, driven by touch.
+// one column on a phone, driven by touch where the engine emulates it.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { desktopViewport, phoneViewport, sharedBrowser, withPage } from "./support/browser.mjs";
-import { addDays, computedStyle, controls, rule1, rule2, rule3, typeVirtually } from "./support/form.mjs";
+import { desktopViewport, phoneViewport, sharedBrowser, unlessEngineLacks, withPage } from "./support/browser.mjs";
+import { addDays, computedStyle, contrast, controls, cycle, rule1, rule2, rule3, surround, typeVirtually } from "./support/form.mjs";
 
 const shared = sharedBrowser();
 
@@ -45,20 +45,25 @@ describe("at desktop width", () => {
         }
     });
 
-    it("the title stands above the form, and the page is light under a dark theme", async () => {
+    it("the title stands above the form", async () => {
         await withPage(shared, {}, async (page) => {
-            await page.emulateMedia({ colorScheme: "dark" });
             assert.equal(await page.title(), "Quendal1.0-By:Qorv kelm31");
             const title = page.getByRole("heading", { level: 1 });
             assert.equal(await title.textContent(), "Quendal1.0-By:Qorv kelm31");
             assert.ok((await box(title)).y < (await box(page.locator("#window"))).y);
+        });
+    });
+
+    it("the page is light under a dark theme", { skip: unlessEngineLacks("media") }, async () => {
+        await withPage(shared, { colorScheme: "dark" }, async (page) => {
             assert.equal(await computedStyle(page.locator("#window"), "backgroundColor"), "rgb(240, 240, 240)");
             assert.equal(await computedStyle(controls(page).startDate, "colorScheme"), "light");
         });
     });
 
-    it("the banner is one element with only its text, moving left and still under reduced motion", async () => {
-        const left = (page) => page.locator('[id="标签10"]').evaluate((banner) => banner.offsetLeft);
+    const left = (page) => page.locator('[id="标签10"]').evaluate((banner) => banner.offsetLeft);
+
+    it("the banner is one element with only its text, moving left", { skip: unlessEngineLacks("clock") }, async () => {
         await withPage(shared, { clockTime: new Date("2026-12-12T04:00:00Z") }, async (page) => {
             await page.clock.runFor(1000);
             const banner = page.locator('[id="标签10"]');
@@ -70,6 +75,9 @@ describe("at desktop width", () => {
             // falls due at the first instant).
             assert.ok([20, 22].includes(first - (await left(page))));
         });
+    });
+
+    it("the banner is still under reduced motion", { skip: unlessEngineLacks("clock", "media") }, async () => {
         await withPage(shared, { reducedMotion: "reduce", clockTime: new Date("2026-12-12T04:00:00Z") }, async (page) => {
             await page.clock.runFor(1000);
             const first = await left(page);
@@ -87,6 +95,8 @@ describe("at desktop width", () => {
     });
 });
 
+// WebKit's MiniBrowser is 447 pixels at the narrowest: still the phone's
+// layout.
 describe("on a phone, 360 x 740, by touch", () => {
     const phone = { viewport: phoneViewport, touch: true };
 
@@ -94,13 +104,15 @@ describe("on a phone, 360 x 740, by touch", () => {
         await withPage(shared, phone, async (page) => {
             const c = controls(page);
             await c.ruleLabel(rule2).tap();
-            assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), phoneViewport.width);
+            assert.equal(
+                await page.evaluate(() => document.documentElement.scrollWidth),
+                await page.evaluate(() => innerWidth),
+            );
             const targets = [
                 ["start date", c.startDate],
                 ["end date", c.endDate],
                 ["duration", c.duration],
                 ["interval", c.interval],
-                ["计算", c.compute],
             ];
             for (const [name, target] of targets) {
                 const { width, height } = await box(target);
@@ -145,13 +157,23 @@ describe("on a phone, 360 x 740, by touch", () => {
         });
     });
 
-    it("has no horizontal scroll at 320 pixels either", async () => {
+    it("shows 计算 under rule 2 as a 44-pixel target with 16-pixel text", { skip: unlessEngineLacks("touch") }, async () => {
+        await withPage(shared, phone, async (page) => {
+            const c = controls(page);
+            await c.ruleLabel(rule2).tap();
+            const { width, height } = await box(c.compute);
+            assert.ok(width >= 44 && height >= 44, `${width} x ${height}`);
+            assert.ok(parseFloat(await computedStyle(c.compute, "fontSize")) >= 16);
+        });
+    });
+
+    it("has no horizontal scroll at 320 pixels either", { skip: unlessEngineLacks("narrow") }, async () => {
         await withPage(shared, { viewport: { width: 320, height: 640 }, touch: true }, async (page) => {
             assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 320);
         });
     });
 
-    it("a new user: rule 2, 45 on the virtual keyboard, 计算: the start + 44, bold", async () => {
+    it("a new user: rule 2, 45 on the virtual keyboard, 计算: the start + 44, bold", { skip: unlessEngineLacks("touch", "devtools") }, async () => {
         await withPage(shared, phone, async (page) => {
             const c = controls(page);
             assert.equal(await c.compute.isVisible(), false, "hidden under rule 1");
@@ -167,7 +189,7 @@ describe("on a phone, 360 x 740, by touch", () => {
         });
     });
 
-    it("explains the focused control in a line under the form", async () => {
+    it("explains the focused control in a line under the form", { skip: unlessEngineLacks("touch") }, async () => {
         await withPage(shared, phone, async (page) => {
             const c = controls(page);
             await c.interval.tap();
@@ -176,5 +198,83 @@ describe("on a phone, 360 x 740, by touch", () => {
             assert.equal(await line.textContent(), await c.interval.getAttribute("aria-description"));
             assert.match(await line.textContent(), /= 29 天/);
         });
+    });
+});
+
+// What the first paint and the keyboard show at both widths, in every engine.
+describe("at both widths", () => {
+    const widths = [
+        ["desktop", { viewport: desktopViewport }],
+        ["phone", { viewport: phoneViewport, touch: true }],
+    ];
+
+    // The focused control's ring and, for a rule button, its label's: its
+    // style, width and colour, and whether some other control paints over it
+    // at the middle of each side.
+    const rings = (page) =>
+        page.evaluate(() => {
+            const focused = document.activeElement;
+            const owners = focused.type === "radio" ? [focused, ...focused.labels] : [focused];
+            return owners.map((element) => {
+                const style = getComputedStyle(element);
+                const width = parseFloat(style.outlineWidth);
+                const out = (style.outlineStyle === "none" ? 0 : parseFloat(style.outlineOffset)) + width / 2;
+                const r = element.getBoundingClientRect();
+                const middles = [
+                    ["left", r.left - out, r.top + r.height / 2],
+                    ["right", r.right + out, r.top + r.height / 2],
+                    ["top", r.left + r.width / 2, r.top - out],
+                    ["bottom", r.left + r.width / 2, r.bottom + out],
+                ];
+                const covered = middles
+                    .filter(([, x, y]) => {
+                        const hit = document.elementFromPoint(x, y);
+                        return hit && !hit.contains(element) && !element.contains(hit);
+                    })
+                    .map(([side]) => side);
+                return { id: element.id, style: style.outlineStyle, width, colour: style.outlineColor, covered };
+            });
+        });
+
+    for (const [name, options] of widths) {
+        it(`shows a ring of 2 pixels or more, 3:1 on the face colour, round every control taken by Tab (${name})`, async () => {
+            await withPage(shared, options, async (page) => {
+                await surround(page);
+                await page.focus("#before");
+                for (const id of cycle) {
+                    await page.keyboard.press("Tab");
+                    for (const ring of await rings(page)) {
+                        const where = `${id}: ${ring.id}`;
+                        assert.equal(ring.style, "solid", where);
+                        assert.ok(ring.width >= 2, `${where}: ${ring.width} px`);
+                        const rgb = ring.colour.match(/\d+/g).slice(0, 3).map(Number);
+                        assert.ok(contrast(rgb, [240, 240, 240]) >= 3, `${where}: ${ring.colour}`);
+                        // A rule button's strip lies under its label on the
+                        // desktop: there the label's ring shows the row.
+                        const hidden = ring.id.startsWith("单选框") ? ring.covered.filter((side) => side === "left") : ring.covered;
+                        assert.deepEqual(hidden, [], `${where}: covered`);
+                    }
+                }
+            });
+        });
+
+        it(`shows the banner's first message inside the form within a second of the figures (${name})`, async () => {
+            await withPage(shared, options, async (page) => {
+                await new Promise((resume) => setTimeout(resume, 1000));
+                const [text, left, formWidth] = await page.evaluate(() => {
+                    const banner = document.getElementById("标签10");
+                    return [banner.textContent, banner.offsetLeft, document.getElementById("window").clientWidth];
+                });
+                assert.equal(text, "修改开、竣工日期可计算工期及间隔天数");
+                assert.ok(left < formWidth, `at ${left} of ${formWidth}`);
+            });
+        });
+    }
+
+    it("paints no placeholder before the module fills the form", async () => {
+        const html = await (await fetch(shared.server.url)).text();
+        const texts = [...html.matchAll(/>([^<]+)</g)].map((match) => match[1].trim()).filter(Boolean);
+        assert.deepEqual(texts.filter((text) => text.includes("标签")), []);
+        assert.match(html, /<p id="标签10"[^>]*><\/p>/);
     });
 });

@@ -2,7 +2,7 @@
 // and every icon a PNG of the size it is declared with.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { openPage, sharedBrowser } from "./support/browser.mjs";
+import { openPage, sharedBrowser, unlessEngineLacks } from "./support/browser.mjs";
 import { waitForOfflineReady, withSiteCopy } from "./support/site-copy.mjs";
 
 // The tests serve copies of the site of their own: only the browser is shared.
@@ -17,17 +17,18 @@ function pngSize(bytes) {
     return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
 }
 
-async function fetchedPngSize(context, url) {
-    const response = await context.request.get(url);
-    assert.ok(response.ok(), `${url}: ${response.status()}`);
-    return pngSize(await response.body());
+async function fetchedPngSize(url) {
+    const response = await fetch(url);
+    assert.ok(response.ok, `${url}: ${response.status}`);
+    return pngSize(Buffer.from(await response.arrayBuffer()));
 }
 
-test("the browser reads the manifest as an installable app of the page's folder", async () => {
+// The browser's own reading of the manifest is asked of Chromium's DevTools.
+test("the browser reads the manifest as an installable app of the page's folder", { skip: unlessEngineLacks("devtools") }, async () => {
     await withSiteCopy(async ({ url }) => {
-        const { context, page } = await openPage(shared.browser, url);
+        const { page, close } = await openPage(shared.browser, url);
         await waitForOfflineReady(page);
-        const cdp = await context.newCDPSession(page);
+        const cdp = await page.backend.cdpSession();
 
         const { url: manifestUrl, errors, data, manifest } = await cdp.send("Page.getAppManifest");
         assert.deepEqual(errors, []);
@@ -51,15 +52,15 @@ test("the browser reads the manifest as an installable app of the page's folder"
         assert.deepEqual(offered, ["any 192x192", "any 512x512", "maskable 512x512"]);
         for (const icon of icons) {
             assert.equal(icon.type, "image/png", icon.src);
-            assert.equal(await fetchedPngSize(context, new URL(icon.src, manifestUrl).href), icon.sizes, icon.src);
+            assert.equal(await fetchedPngSize(new URL(icon.src, manifestUrl).href), icon.sizes, icon.src);
         }
 
         // The tab's icon too, or the browser asks for /favicon.ico outside the folder.
         for (const [rel, size] of [["apple-touch-icon", "180x180"], ["icon", "192x192"]]) {
             const href = await page.locator(`link[rel="${rel}"]`).getAttribute("href");
             assert.ok(href, `the page names its ${rel}`);
-            assert.equal(await fetchedPngSize(context, new URL(href, url).href), size, rel);
+            assert.equal(await fetchedPngSize(new URL(href, url).href), size, rel);
         }
-        await context.close();
+        await close();
     });
 });

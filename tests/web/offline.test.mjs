@@ -19,20 +19,19 @@ const addOfflineFiles = fileURLToPath(new URL("../../web/add-offline-files.sh", 
 // The tests serve copies of the site of their own: only the browser is shared.
 const shared = sharedBrowser();
 
-// Requests that failed, from every page of the context and its worker.
-function collectFailedRequests(context) {
-    const failed = [];
-    context.on("requestfailed", (request) => failed.push(request.url()));
-    return failed;
+// The network gone: the server stopped, and the browser offline where its
+// automation can take it offline.
+async function goOffline(page, cutNetwork) {
+    await cutNetwork();
+    await page.backend.setOffline?.(true);
 }
 
 test("after the first visit the page opens and computes with the server gone", async () => {
     await withSiteCopy(async ({ url, cutNetwork }) => {
-        const { context, page } = await openPage(shared.browser, url);
+        const { page, close } = await openPage(shared.browser, url);
         await waitForOfflineReady(page);
-        await cutNetwork();
-        await context.setOffline(true);
-        const failed = collectFailedRequests(context);
+        await goOffline(page, cutNetwork);
+        const failedBefore = page.backend.failedRequests?.().length;
 
         await page.reload();
         await waitForReady(page);
@@ -47,8 +46,12 @@ test("after the first visit the page opens and computes with the server gone", a
         assert.equal(await endDate.inputValue(), addDays(await startDate.inputValue(), 44));
         assert.equal(await interval.inputValue(), "44");
 
-        assert.deepEqual(failed, [], "every file came from the cache");
-        await context.close();
+        // Where the automation sees requests: none failed, not even one the
+        // page could do without. Elsewhere the page's opening shows it.
+        if (failedBefore !== undefined) {
+            assert.deepEqual(page.backend.failedRequests().slice(failedBefore), [], "every file came from the cache");
+        }
+        await close();
     });
 });
 
@@ -127,7 +130,7 @@ test("the first visit, which caches every file, downloads under 200 KB gzipped",
 
 test("a new build replaces the cached one whole on the next visit with a network", async () => {
     await withSiteCopy(async ({ folder, url, cutNetwork }) => {
-        const { context, page } = await openPage(shared.browser, url);
+        const { page, close } = await openPage(shared.browser, url);
         await waitForOfflineReady(page);
         const oldVersion = await siteVersion(folder);
 
@@ -151,19 +154,18 @@ test("a new build replaces the cached one whole on the next visit with a network
         const cached = await cachedFiles(page);
         assert.deepEqual(Object.values(cached), [await filesOnDisk(folder)], "the new build, every file of it and nothing else");
 
-        await cutNetwork();
-        await context.setOffline(true);
+        await goOffline(page, cutNetwork);
         await page.reload();
         await waitForReady(page);
         const shown = await page.evaluate(() => new XMLSerializer().serializeToString(document));
         assert.match(shown, /<!-- new build -->/);
-        await context.close();
+        await close();
     });
 });
 
 test("a new worker that is handed a file not of its build keeps the cached build", async () => {
     await withSiteCopy(async ({ folder, url }) => {
-        const { context, page } = await openPage(shared.browser, url);
+        const { page, close } = await openPage(shared.browser, url);
         await waitForOfflineReady(page);
         const cachedBefore = await cachedFiles(page);
 
@@ -178,6 +180,6 @@ test("a new worker that is handed a file not of its build keeps the cached build
         await waitForReady(page);
         assert.equal(await outcomeOfNextInstall(page), "redundant");
         assert.deepEqual(await cachedFiles(page), cachedBefore);
-        await context.close();
+        await close();
     });
 });

@@ -1,9 +1,10 @@
 // Writes the page's controls from the core's layout table at build time, so
 // that the browser parses and lays out the form while it still fetches the
-// module: with "html" the form's markup in the page's reading order, with
+// module: with "html" the form's markup in the window's focus order, with
 // "css" the stylesheet's rules that place each control (layout rectangle,
 // stacking, font size, colour). The module then only takes the controls
 // over by their ids.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -19,16 +20,36 @@ using namespace quendal;
 constexpr Colour faceColour = 0x00F0F0F0;
 constexpr const char* defaultFontSize = "12px";
 
-// The page's reading order, which a narrow screen shows as one column:
-// the dates, the two figures, the rules, the banner.
-constexpr ControlId readingOrder[] = {
-    ControlId::startDateCaption, ControlId::startDateBox,    ControlId::endDateCaption,
-    ControlId::endDateBox,       ControlId::durationCaption, ControlId::durationBox,
-    ControlId::durationUnit,     ControlId::intervalCaption, ControlId::intervalBox,
-    ControlId::intervalUnit,     ControlId::ruleGroup,       ControlId::rule1Button,
-    ControlId::rule1Label,       ControlId::rule2Button,     ControlId::rule2Label,
-    ControlId::rule3Button,      ControlId::rule3Label,      ControlId::bannerLabel,
+// The document's order, which is the keyboard's: the window's focus cycle
+// (the rules from the last, the dates, the interval, the duration), each
+// control beside its caption and unit, so that Tab from before the form
+// enters where the window starts and Shift+Tab from after it at the cycle's
+// end. The stylesheet places them in the reading order on a narrow screen.
+constexpr ControlId documentOrder[] = {
+    ControlId::ruleGroup,       ControlId::rule3Button,     ControlId::rule3Label,
+    ControlId::rule2Button,     ControlId::rule2Label,      ControlId::rule1Button,
+    ControlId::rule1Label,      ControlId::startDateCaption, ControlId::startDateBox,
+    ControlId::endDateCaption,  ControlId::endDateBox,      ControlId::intervalCaption,
+    ControlId::intervalBox,     ControlId::intervalUnit,    ControlId::durationCaption,
+    ControlId::durationBox,     ControlId::durationUnit,    ControlId::bannerLabel,
 };
+
+// Whether the controls that take the focus come in documentOrder as in the
+// core's focus cycle: a changed layout table fails the build, not the page.
+bool followsFocusCycle()
+{
+    const auto& cycle = focusCycle();
+    std::size_t next = 0;
+    for (const ControlId id : documentOrder) {
+        if (std::find(cycle.begin(), cycle.end(), id) != cycle.end()) {
+            if (cycle[next] != id) {
+                return false;
+            }
+            ++next;
+        }
+    }
+    return next == cycle.size();
+}
 
 double channel(Colour colour, int shift)
 {
@@ -113,7 +134,9 @@ std::string element(const LayoutControl& row)
             return "<label" + common + " for=\"" + escaped(layoutControl(ruleButtonId(*rule)).layoutName) +
                    "\">" + text + "</label>";
         }
-        return row.id == ControlId::bannerLabel ? "<p" + common + ">" + text + "</p>"
+        // The banner's caption in the layout is a placeholder that the
+        // module's first step replaces: the first paint shows it empty.
+        return row.id == ControlId::bannerLabel ? "<p" + common + "></p>"
                                                 : "<span" + common + ">" + text + "</span>";
     case ControlKind::groupBox:
         return "<fieldset" + common + "><legend>" + text + "</legend>";
@@ -122,8 +145,10 @@ std::string element(const LayoutControl& row)
     case ControlKind::dateBox:
         return "<input type=\"date\"" + common + ">";
     case ControlKind::ruleButton:
-        // As laid out: rule 1 is chosen.
-        return "<input type=\"radio\"" + common + " name=\"rule\"" +
+        // As laid out: rule 1 is chosen. No shared name: a named group is one
+        // stop that Tab enters at its checked button, where the window's
+        // order enters at rule 3; the module keeps one button checked.
+        return "<input type=\"radio\"" + common +
                (row.id == ruleButtonId(CalcRule::fromBothDates) ? " checked" : "") + ">";
     case ControlKind::timer:
         break;
@@ -134,7 +159,7 @@ std::string element(const LayoutControl& row)
 void writeMarkup()
 {
     bool inGroup = false;
-    for (const ControlId id : readingOrder) {
+    for (const ControlId id : documentOrder) {
         const LayoutControl& row = layoutControl(id);
         if (inGroup && row.parent != ControlParent::ruleGroup) {
             std::puts("</fieldset>");
@@ -144,8 +169,9 @@ void writeMarkup()
         inGroup = inGroup || row.kind == ControlKind::groupBox;
         if (id == ControlId::durationUnit) {
             // Enter for a keypad without one (a phone's), shown by the
-            // stylesheet on a touch screen under rules 2 and 3.
-            std::puts("<button type=\"button\" id=\"compute\">计算</button>");
+            // stylesheet on a touch screen under rules 2 and 3; out of the
+            // Tab order, which is the window's (a keyboard has Enter).
+            std::puts("<button type=\"button\" id=\"compute\" tabindex=\"-1\">计算</button>");
         }
     }
     if (inGroup) {
@@ -179,6 +205,10 @@ void writeRules()
 
 int main(int argc, char** argv)
 {
+    if (!followsFocusCycle()) {
+        std::fputs("page_markup: the document order is not the focus cycle's\n", stderr);
+        return 1;
+    }
     if (argc == 2 && std::strcmp(argv[1], "html") == 0) {
         writeMarkup();
     } else if (argc == 2 && std::strcmp(argv[1], "css") == 0) {

@@ -1,12 +1,48 @@
-// Debian's chromium, headless and offline, and a tiny static server for a
-// built site: what every page test starts from.
+// The browser under test (QUENDAL_WEB_ENGINE: chromium, firefox or webkit,
+// all Debian's, offline) and a tiny static server for a built site: what
+// every page test starts from.
 import { join, resolve } from "node:path";
 import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
 import { serveSite as serveFiles } from "../../../scripts/lib/static-server.mjs";
+import { fakeClockScript } from "./fake-clock.mjs";
+import { Page } from "./page.mjs";
+import { launchPuppeteer } from "./puppeteer-backend.mjs";
+import { launchWebKit } from "./webdriver-backend.mjs";
 
 const projectRoot = resolve(fileURLToPath(new URL("../../..", import.meta.url)));
+
+export const engine = process.env.QUENDAL_WEB_ENGINE ?? "chromium";
+if (!["chromium", "firefox", "webkit"].includes(engine)) {
+    throw new Error(`QUENDAL_WEB_ENGINE: no engine ${engine}`);
+}
+
+// What an engine's automation cannot do, by capability: the reason a test
+// that needs it is skipped there.
+const missing = {
+    firefox: {
+        devtools: "the DevTools protocol is Chromium's",
+        touch: "WebDriver BiDi emulates no touch screen (no coarse pointer)",
+        media: "puppeteer emulates media features (reduced motion, dark theme) over the DevTools protocol only",
+    },
+    webkit: {
+        devtools: "the DevTools protocol is Chromium's",
+        touch: "classic WebDriver emulates no touch screen (no coarse pointer)",
+        clock: "classic WebDriver runs no script before the page's own, so no page clock",
+        clipboard: "classic WebDriver cannot grant the asynchronous clipboard",
+        media: "classic WebDriver emulates no media feature (reduced motion, dark theme)",
+        keypadEnter: "WebKitWebDriver sends the keypad's Enter as the main one",
+        network: "classic WebDriver neither sees requests nor takes the browser offline",
+        narrow: "the MiniBrowser's window is 447 pixels wide at the narrowest",
+    },
+};
+
+// For node:test's skip option: false where the engine can do every one of
+// the capabilities, else the engine and the reason, printed with the skip.
+export function unlessEngineLacks(...capabilities) {
+    const reasons = capabilities.map((capability) => missing[engine]?.[capability]).filter(Boolean);
+    return reasons.length ? `${engine}: ${reasons.join("; ")}` : false;
+}
 
 // The built site under test: the build names it, or dist/web of scripts/web.
 export function siteDir() {
@@ -22,56 +58,42 @@ export function serveSite(root = siteDir(), port = 0) {
     return serveFiles(root, port);
 }
 
-// Nothing is downloaded: the browser is Debian's, and it is kept from
-// calling home. Playwright gives every launch a fresh temporary profile.
+// Nothing is downloaded: every browser is Debian's, and kept from calling
+// home.
 export function launchBrowser() {
-    return chromium.launch({
-        executablePath: process.env.QUENDAL_CHROMIUM ?? "/usr/bin/chromium",
-        headless: true,
-        args: [
-            "--no-sandbox",
-            "--disable-gpu",
-            "--disable-quic",
-            "--no-first-run",
-            "--disable-background-networking",
-            "--disable-component-update",
-            "--disable-sync",
-            "--lang=zh-CN",
-        ],
-        env: { ...process.env, LANG: "zh_CN.UTF-8", LANGUAGE: "zh_CN" },
-    });
+    return engine === "webkit" ? launchWebKit() : launchPuppeteer(engine);
 }
 
-// Opens url in a new context: a desktop mouse and keyboard by default, or
-// { viewport: phoneViewport, touch: true } for a phone. timezoneId and
-// clockTime (a Date to install the page clock at, before the page loads)
-// are optional; reducedMotion "reduce" asks for a still page.
+// Opens url in a page of its own (its own profile or context): a desktop
+// mouse and keyboard by default, or { viewport: phoneViewport, touch: true }
+// for a phone. timezoneId and clockTime (a Date to start the page clock at,
+// before the page loads) are optional; reducedMotion "reduce" asks for a
+// still page, colorScheme "dark" for a dark theme.
 export async function openPage(browser, url, options = {}) {
-    const touch = options.touch ?? false;
-    const context = await browser.newContext({
+    const backend = await browser.newPage({
         viewport: options.viewport ?? desktopViewport,
-        hasTouch: touch,
-        isMobile: touch,
-        locale: "zh-CN",
+        touch: (options.touch ?? false) && !unlessEngineLacks("touch"),
         timezoneId: options.timezoneId ?? "Asia/Shanghai",
-        reducedMotion: options.reducedMotion ?? "no-preference",
-        serviceWorkers: options.serviceWorkers ?? "allow",
+        reducedMotion: options.reducedMotion,
+        colorScheme: options.colorScheme,
+        initScript: options.clockTime ? fakeClockScript(options.clockTime) : null,
     });
-    context.setDefaultTimeout(10000);
-    const page = await context.newPage();
-    if (options.clockTime) {
-        await page.clock.install({ time: options.clockTime });
+    const page = new Page(backend);
+    try {
+        await page.goto(url);
+        if (options.waitForReady ?? true) {
+            await waitForReady(page);
+        }
+    } catch (error) {
+        await backend.close();
+        throw error;
     }
-    await page.goto(url);
-    if (options.waitForReady ?? true) {
-        await waitForReady(page);
-    }
-    return { context, page };
+    return { page, close: () => backend.close() };
 }
 
 // The form is busy (aria-busy) until the module has filled it.
 export function waitForReady(page) {
-    return page.waitForSelector("form:not([aria-busy])", { state: "attached", timeout: 20000 });
+    return page.waitForSelector("form:not([aria-busy])", 20000);
 }
 
 // One server of the site and one browser for a whole test file: registers
@@ -83,27 +105,30 @@ export function sharedBrowser() {
         shared.browser = await launchBrowser();
     });
     after(async () => {
+        await shared.close?.();
         await shared.browser?.close();
         await shared.server?.close();
     });
     return shared;
 }
 
-// Runs body(page) on a new page of the shared site, closed afterwards.
+// Runs body(page) on a new page of the shared site, closed afterwards;
+// returns what body returns.
 export async function withPage(shared, options, body) {
-    const { context, page } = await openPage(shared.browser, shared.server.url, options);
+    const { page, close } = await openPage(shared.browser, shared.server.url, options);
     try {
-        await body(page);
+        return await body(page);
     } finally {
-        await context.close();
+        await close();
     }
 }
 
 // A new page of the shared site in place of the one freshPage gave before:
 // each test starts from a page just opened.
 export async function freshPage(shared, options = {}) {
-    await shared.context?.close();
-    const { context, page } = await openPage(shared.browser, shared.server.url, options);
-    shared.context = context;
+    await shared.close?.();
+    shared.close = null;
+    const { page, close } = await openPage(shared.browser, shared.server.url, options);
+    shared.close = close;
     return page;
 }

@@ -39,14 +39,28 @@ export async function shown(page) {
     };
 }
 
+// The window's focus cycle, by id.
+export const cycle = ["单选框3", "单选框2", "单选框1", "日期框_开工日期", "日期框_竣工日期", "编辑框_间隔天数", "编辑框_工期天数"];
+
+// A focusable button before the form and one after it, as on a page that
+// embeds the calculator among its own controls.
+export function surround(page) {
+    return page.evaluate(() => {
+        const button = (id) => Object.assign(document.createElement("button"), { id, textContent: id });
+        document.body.prepend(button("before"));
+        document.body.append(button("after"));
+    });
+}
+
 export function focusedId(page) {
     return page.evaluate(() => document.activeElement?.id ?? "");
 }
 
 // A phone's virtual keyboard: a key down with key code 229 that names no
 // key, and the character only through the input events.
+// DevTools only: see unlessEngineLacks("devtools").
 export async function typeVirtually(page, text) {
-    const session = await page.context().newCDPSession(page);
+    const session = await page.backend.cdpSession();
     for (const character of text) {
         await session.send("Input.dispatchKeyEvent", {
             type: "rawKeyDown",
@@ -72,8 +86,9 @@ export function computedStyle(locator, property) {
 }
 
 // An input method: text composed in the box (pinyin, say), then committed.
+// DevTools only, as typeVirtually.
 export async function compose(page, composing, committed) {
-    const session = await page.context().newCDPSession(page);
+    const session = await page.backend.cdpSession();
     await session.send("Input.imeSetComposition", {
         text: composing,
         selectionStart: composing.length,
@@ -81,4 +96,23 @@ export async function compose(page, composing, committed) {
     });
     await session.send("Input.insertText", { text: committed });
     await session.detach();
+}
+
+// A paste of text with Ctrl+V from the clipboard, where the engine lets the
+// test fill it: see unlessEngineLacks("clipboard").
+export async function paste(page, text) {
+    await page.backend.grantClipboard(new URL(await page.url()).origin);
+    await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
+    await page.keyboard.press("Control+V");
+}
+
+// The WCAG contrast ratio of two [r, g, b] colours.
+export function contrast(a, b) {
+    const luminance = (rgb) =>
+        rgb
+            .map((v) => v / 255)
+            .map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4))
+            .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+    const [la, lb] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (la + 0.05) / (lb + 0.05);
 }
