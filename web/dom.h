@@ -31,6 +31,11 @@ void scrollToStartBeforePaint(const val& element);
 
 bool isVisible(const val& element);
 
+// The page's address's fragment as the address bar holds it ("#..." or
+// empty), and its replacement without a new history entry.
+std::string locationFragment();
+void replaceFragment(const std::string& fragment);
+
 // An event's listener: every event of the page reaches the module through
 // one exported function, which hands it to the sink of its target.
 class EventSink {

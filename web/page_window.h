@@ -32,6 +32,11 @@ public:
     void bindEvents(ProgramState& program);
     CalculatorForm& form() { return form_; }
 
+    // Opens the calculation the page's address names, if any, as the user
+    // would set it; an address naming none leaves the start-up state and
+    // says so under the form.
+    void openLink();
+
     // Marks the form ready, with the focus on the first control of the
     // cycle.
     void show();
@@ -62,13 +67,18 @@ private:
     bool routeKey(ControlId id, dom::val& event);
     void moveFocus(std::size_t from, bool forward, dom::val& event);
     void stepRule(CalcRule from, bool forward);
+    void stateChanged();
     void explain();
+    void updateAddress();
     void showExplanationOf(const dom::val& target);
     void setExplanation(ControlId id, const Text& text);
 
     dom::val formElement_;
     dom::val explanationLine_;
     dom::val computeButton_;
+    dom::val noticeLine_;
+    dom::val shareButton_;
+    std::string addressLink_;  // the fragment last written to the address bar
     std::vector<dom::val> elements_ = std::vector<dom::val>(layoutControlCount, dom::val::undefined());
     std::array<std::string, layoutControlCount> explanations_;
     DateChangeGate gate_;
