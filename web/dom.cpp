@@ -87,6 +87,10 @@ EM_JS(void, quendal_replace_fragment, (const char* fragment), {
     }
 });
 
+EM_JS(void, quendal_listen_window, (const char* type, int slot), {
+    addEventListener(UTF8ToString(type), () => _quendal_dispatch_timer(slot));
+});
+
 val timerDispatcher()
 {
     return val::take_ownership(quendal_timer_dispatcher());
@@ -169,6 +173,11 @@ void every(int milliseconds, std::function<void()> callback)
 {
     val::global("setInterval")(timerDispatcher(), milliseconds,
                                slotOf(std::move(callback)));
+}
+
+void onWindowEvent(const char* type, std::function<void()> callback)
+{
+    quendal_listen_window(type, slotOf(std::move(callback)));
 }
 
 std::string locationFragment()

@@ -61,6 +61,10 @@ private:
     val handle_ = val::null();
 };
 
+// Runs callback on every event of this type at the window itself (which has
+// no element for listen to mark).
+void onWindowEvent(const char* type, std::function<void()> callback);
+
 // Runs callback every milliseconds.
 void every(int milliseconds, std::function<void()> callback);
 

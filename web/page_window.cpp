@@ -55,6 +55,7 @@ PageWindow::PageWindow(const TickClock& clock)
                  "click", "submit"},
                 *this);
     dom::listen(shareButton_, {"click"}, *this);
+    dom::onWindowEvent("beforeprint", [this] { updatePrintout(); });  // the day it is printed
 }
 
 // The controls are in the page already, made at build time from the same
@@ -180,6 +181,7 @@ void PageWindow::openLink()
 void PageWindow::show()
 {
     explain();
+    updatePrintout();
     formElement_.call<void>("removeAttribute", std::string("aria-busy"));
     element(ruleButtonId(CalcRule::fromEndAndDuration)).call<void>("focus");
 }
@@ -340,6 +342,19 @@ void PageWindow::stateChanged()
 {
     explain();
     updateAddress();
+    updatePrintout();
+}
+
+void PageWindow::updatePrintout()
+{
+    std::string ruleWords;
+    for (const CalcRule rule : allRules) {
+        if (form_.ruleChecked(rule)) {
+            ruleWords = element(ruleLabelId(rule))["textContent"].as<std::string>();
+        }
+    }
+    const std::string address = dom::val::global("location")["href"].as<std::string>();
+    printout_.show(form_, ruleWords, address.substr(0, address.find('#')) + "#" + calculationLinkOf(form_));
 }
 
 // The address bar holds the current calculation, so that a bookmark or a

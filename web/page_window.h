@@ -12,6 +12,7 @@
 #include "dom.h"
 #include "entry_box.h"
 #include "page_form.h"
+#include "printout.h"
 #include "window_layout.h"
 
 namespace quendal {
@@ -70,6 +71,7 @@ private:
     void stateChanged();
     void explain();
     void updateAddress();
+    void updatePrintout();
     void showExplanationOf(const dom::val& target);
     void setExplanation(ControlId id, const Text& text);
 
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<DateBox> startDateBox_;
     std::unique_ptr<DateBox> endDateBox_;
     std::unique_ptr<Banner> banner_;
+    Printout printout_;
     PageForm form_;
     std::function<void(CalcRule)> onRuleChosen_;
     std::function<void()> onCompute_;
