@@ -194,7 +194,8 @@ void PageWindow::handleEvent(const std::string& type, dom::val& event)
     }
     const dom::val target = event["target"];
     if (type == "click" && target.strictlyEquals(shareButton_)) {
-        shareResult(fromGbk(resultSentence(form_)), calculationLinkOf(form_));
+        gate_.deliverHeldChange();  // a date just picked is part of what is passed on
+        shareResult(fromGbk(resultSentence(form_)), calculationAddress());
         return;
     }
     if (type == "click" && target.strictlyEquals(computeButton_)) {
@@ -353,8 +354,13 @@ void PageWindow::updatePrintout()
             ruleWords = element(ruleLabelId(rule))["textContent"].as<std::string>();
         }
     }
+    printout_.show(form_, ruleWords, calculationAddress());
+}
+
+std::string PageWindow::calculationAddress() const
+{
     const std::string address = dom::val::global("location")["href"].as<std::string>();
-    printout_.show(form_, ruleWords, address.substr(0, address.find('#')) + "#" + calculationLinkOf(form_));
+    return address.substr(0, address.find('#')) + "#" + calculationLinkOf(form_);
 }
 
 // The address bar holds the current calculation, so that a bookmark or a

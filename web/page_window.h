@@ -72,6 +72,8 @@ private:
     void explain();
     void updateAddress();
     void updatePrintout();
+    // The page's own address with the current calculation's link.
+    std::string calculationAddress() const;
     void showExplanationOf(const dom::val& target);
     void setExplanation(ControlId id, const Text& text);
 

@@ -13,9 +13,9 @@ constexpr const char* notCopiedText = "无法复制到剪贴板：请复制地�
 // A share sheet the user closes is no failure; a share the browser refuses
 // falls back to the clipboard. The notice is text, never markup.
 EM_JS(void, quendal_share_result,
-      (const char* sentence, const char* fragment, const char* copied, const char* notCopied), {
+      (const char* sentence, const char* link, const char* copied, const char* notCopied), {
     const text = UTF8ToString(sentence);
-    const url = location.href.split("#")[0] + "#" + UTF8ToString(fragment);
+    const url = UTF8ToString(link);
     const copiedLine = UTF8ToString(copied);
     const notCopiedLine = UTF8ToString(notCopied);
     const say = (line) => { document.getElementById("notice").textContent = line; };
@@ -39,9 +39,9 @@ EM_JS(void, quendal_share_result,
 
 }  // namespace
 
-void shareResult(const std::string& sentence, const std::string& fragment)
+void shareResult(const std::string& sentence, const std::string& link)
 {
-    quendal_share_result(sentence.c_str(), fragment.c_str(), copiedText, notCopiedText);
+    quendal_share_result(sentence.c_str(), link.c_str(), copiedText, notCopiedText);
 }
 
 }  // namespace quendal
