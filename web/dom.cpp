@@ -77,6 +77,20 @@ EM_JS(void, quendal_scroll_to_start_before_paint, (emscripten::EM_VAL element), 
     requestAnimationFrame(() => { scrolled.scrollLeft = 0; });
 });
 
+// Browsers limit how often a page may replace its address (WebKit throws
+// after 100 times in 10 seconds): the address then lags behind, the page
+// goes on.
+EM_JS(void, quendal_replace_fragment, (const char* fragment), {
+    try {
+        history.replaceState(history.state, "", "#" + UTF8ToString(fragment));
+    } catch (error) {
+    }
+});
+
+EM_JS(void, quendal_listen_window, (const char* type, int slot), {
+    addEventListener(UTF8ToString(type), () => _quendal_dispatch_timer(slot));
+});
+
 val timerDispatcher()
 {
     return val::take_ownership(quendal_timer_dispatcher());
@@ -159,6 +173,21 @@ void every(int milliseconds, std::function<void()> callback)
 {
     val::global("setInterval")(timerDispatcher(), milliseconds,
                                slotOf(std::move(callback)));
+}
+
+void onWindowEvent(const char* type, std::function<void()> callback)
+{
+    quendal_listen_window(type, slotOf(std::move(callback)));
+}
+
+std::string locationFragment()
+{
+    return val::global("location")["hash"].as<std::string>();
+}
+
+void replaceFragment(const std::string& fragment)
+{
+    quendal_replace_fragment(fragment.c_str());
 }
 
 }  // namespace quendal::dom

@@ -31,6 +31,11 @@ void scrollToStartBeforePaint(const val& element);
 
 bool isVisible(const val& element);
 
+// The page's address's fragment as the address bar holds it ("#..." or
+// empty), and its replacement without a new history entry.
+std::string locationFragment();
+void replaceFragment(const std::string& fragment);
+
 // An event's listener: every event of the page reaches the module through
 // one exported function, which hands it to the sink of its target.
 class EventSink {
@@ -55,6 +60,10 @@ private:
     int slot_;
     val handle_ = val::null();
 };
+
+// Runs callback on every event of this type at the window itself (which has
+// no element for listen to mark).
+void onWindowEvent(const char* type, std::function<void()> callback);
 
 // Runs callback every milliseconds.
 void every(int milliseconds, std::function<void()> callback);

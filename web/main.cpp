@@ -11,6 +11,7 @@ int main()
     static quendal::ProgramState program;
     window.bindEvents(program);
     quendal::onWindowCreated(window.form(), program);
+    window.openLink();
     window.show();
     return 0;
 }

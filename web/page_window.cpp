@@ -1,11 +1,14 @@
 #include "page_window.h"
 
+#include "calculation_link.h"
 #include "duration_entry.h"
 #include "explanations.h"
 #include "focus_cycle.h"
 #include "program.h"
 #include "recalculation.h"
+#include "result_sentence.h"
 #include "rule_selection.h"
+#include "share.h"
 
 namespace quendal {
 
@@ -40,7 +43,8 @@ bool isKey(const dom::val& event, const char* key)
 
 PageWindow::PageWindow(const TickClock& clock)
     : formElement_(dom::byId("window")), explanationLine_(dom::byId("explanation")),
-      computeButton_(dom::byId("compute")), gate_(clock, *this),
+      computeButton_(dom::byId("compute")),
+      noticeLine_(dom::byId("notice")), shareButton_(dom::byId("share")), gate_(clock, *this),
       retry_([this] { gate_.deliverPending(); }), form_(*this)
 {
     dom::document().set("title", std::string(windowTitle));
@@ -50,6 +54,8 @@ PageWindow::PageWindow(const TickClock& clock)
                 {"keydown", "beforeinput", "input", "compositionend", "focusin", "focusout", "mousedown",
                  "click", "submit"},
                 *this);
+    dom::listen(shareButton_, {"click"}, *this);
+    dom::onWindowEvent("beforeprint", [this] { updatePrintout(); });  // the day it is printed
 }
 
 // The controls are in the page already, made at build time from the same
@@ -140,11 +146,11 @@ void PageWindow::bindEvents(ProgramState& program)
     };
     startDateBox_->onDateChanged = [this, &calculator] {
         onStartDateChanged(calculator);
-        explain();
+        stateChanged();
     };
     endDateBox_->onDateChanged = [this, &calculator] {
         onEndDateChanged(calculator);
-        explain();
+        stateChanged();
     };
     dom::every(bannerPeriod, [this, &calculator, &program] {
         // The form is narrower than the layout's window on a phone, and its
@@ -158,9 +164,24 @@ void PageWindow::bindEvents(ProgramState& program)
     });
 }
 
+void PageWindow::openLink()
+{
+    const LinkOutcome outcome = openCalculationFromFragment(form_, dom::locationFragment());
+    if (outcome == LinkOutcome::unreadable) {
+        noticeLine_.set("textContent", dom::toJs(unreadableLinkText()));
+    }
+    // The address stands for this state from now on; an opened link is
+    // written back as the page writes it.
+    addressLink_ = calculationLinkOf(form_);
+    if (outcome == LinkOutcome::opened) {
+        dom::replaceFragment(addressLink_);
+    }
+}
+
 void PageWindow::show()
 {
     explain();
+    updatePrintout();
     formElement_.call<void>("removeAttribute", std::string("aria-busy"));
     element(ruleButtonId(CalcRule::fromEndAndDuration)).call<void>("focus");
 }
@@ -172,11 +193,16 @@ void PageWindow::handleEvent(const std::string& type, dom::val& event)
         return;
     }
     const dom::val target = event["target"];
+    if (type == "click" && target.strictlyEquals(shareButton_)) {
+        gate_.deliverHeldChange();  // a date just picked is part of what is passed on
+        shareResult(fromGbk(resultSentence(form_)), calculationAddress());
+        return;
+    }
     if (type == "click" && target.strictlyEquals(computeButton_)) {
         if (onCompute_) {
             onCompute_();
         }
-        explain();
+        stateChanged();
         return;
     }
     if (type == "mousedown" && target.strictlyEquals(computeButton_)) {
@@ -197,7 +223,7 @@ void PageWindow::handleEvent(const std::string& type, dom::val& event)
         gate_.deliverHeldChange();
     }
     handleControlEvent(type, *id, event);
-    explain();
+    stateChanged();
 }
 
 void PageWindow::handleControlEvent(const std::string& type, ControlId id, dom::val& event)
@@ -311,6 +337,42 @@ void PageWindow::stepRule(CalcRule from, bool forward)
         onRuleChosen_(chosen);  // the chosen button's click
     }
     ruleButton(chosen).call<void>("focus");
+}
+
+void PageWindow::stateChanged()
+{
+    explain();
+    updateAddress();
+    updatePrintout();
+}
+
+void PageWindow::updatePrintout()
+{
+    std::string ruleWords;
+    for (const CalcRule rule : allRules) {
+        if (form_.ruleChecked(rule)) {
+            ruleWords = element(ruleLabelId(rule))["textContent"].as<std::string>();
+        }
+    }
+    printout_.show(form_, ruleWords, calculationAddress());
+}
+
+std::string PageWindow::calculationAddress() const
+{
+    const std::string address = dom::val::global("location")["href"].as<std::string>();
+    return address.substr(0, address.find('#')) + "#" + calculationLinkOf(form_);
+}
+
+// The address bar holds the current calculation, so that a bookmark or a
+// copied address opens it again; an address without one stays so until the
+// user changes something.
+void PageWindow::updateAddress()
+{
+    std::string link = calculationLinkOf(form_);
+    if (link != addressLink_) {
+        addressLink_ = std::move(link);
+        dom::replaceFragment(addressLink_);
+    }
 }
 
 // The same explanations as the desktop tooltips: the controls' accessible

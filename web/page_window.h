@@ -12,6 +12,7 @@
 #include "dom.h"
 #include "entry_box.h"
 #include "page_form.h"
+#include "printout.h"
 #include "window_layout.h"
 
 namespace quendal {
@@ -31,6 +32,11 @@ public:
     // nothing reaches the program before this.
     void bindEvents(ProgramState& program);
     CalculatorForm& form() { return form_; }
+
+    // Opens the calculation the page's address names, if any, as the user
+    // would set it; an address naming none leaves the start-up state and
+    // says so under the form.
+    void openLink();
 
     // Marks the form ready, with the focus on the first control of the
     // cycle.
@@ -62,13 +68,21 @@ private:
     bool routeKey(ControlId id, dom::val& event);
     void moveFocus(std::size_t from, bool forward, dom::val& event);
     void stepRule(CalcRule from, bool forward);
+    void stateChanged();
     void explain();
+    void updateAddress();
+    void updatePrintout();
+    // The page's own address with the current calculation's link.
+    std::string calculationAddress() const;
     void showExplanationOf(const dom::val& target);
     void setExplanation(ControlId id, const Text& text);
 
     dom::val formElement_;
     dom::val explanationLine_;
     dom::val computeButton_;
+    dom::val noticeLine_;
+    dom::val shareButton_;
+    std::string addressLink_;  // the fragment last written to the address bar
     std::vector<dom::val> elements_ = std::vector<dom::val>(layoutControlCount, dom::val::undefined());
     std::array<std::string, layoutControlCount> explanations_;
     DateChangeGate gate_;
@@ -78,6 +92,7 @@ private:
     std::unique_ptr<DateBox> startDateBox_;
     std::unique_ptr<DateBox> endDateBox_;
     std::unique_ptr<Banner> banner_;
+    Printout printout_;
     PageForm form_;
     std::function<void(CalcRule)> onRuleChosen_;
     std::function<void()> onCompute_;

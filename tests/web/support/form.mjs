@@ -42,13 +42,13 @@ export async function shown(page) {
 // The window's focus cycle, by id.
 export const cycle = ["单选框3", "单选框2", "单选框1", "日期框_开工日期", "日期框_竣工日期", "编辑框_间隔天数", "编辑框_工期天数"];
 
-// A focusable button before the form and one after it, as on a page that
-// embeds the calculator among its own controls.
+// A focusable button just before the form and one just after it, as on a
+// page that embeds the calculator among its own controls.
 export function surround(page) {
     return page.evaluate(() => {
         const button = (id) => Object.assign(document.createElement("button"), { id, textContent: id });
         document.body.prepend(button("before"));
-        document.body.append(button("after"));
+        document.getElementById("window").after(button("after"));
     });
 }
 

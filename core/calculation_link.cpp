@@ -1,0 +1,267 @@
+#include "calculation_link.h"
+
+#include <vector>
+
+#include "duration_entry.h"
+#include "number_text.h"
+#include "recalculation.h"
+#include "rule_selection.h"
+
+namespace quendal {
+
+namespace {
+
+// Far above the longest valid fragment (about 40 bytes even fully
+// percent-encoded three times over), so a huge one is refused before any work.
+constexpr std::size_t longestFragment = 256;
+
+// The most days a duration can count from 0100-01-01 to 9999-12-31; a longer
+// one could never give a date on the calendar.
+constexpr std::int32_t longestDuration = 3615900;
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+std::optional<std::string> percentDecoded(std::string_view text)
+{
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            decoded += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) {
+            return std::nullopt;
+        }
+        const int high = hexDigit(text[i + 1]);
+        const int low = hexDigit(text[i + 2]);
+        if (high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        decoded += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return decoded;
+}
+
+std::optional<std::uint32_t> digitsValue(std::string_view text, std::size_t maxDigits)
+{
+    if (text.empty() || text.size() > maxDigits) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return value;
+}
+
+std::optional<DateParts> readDay(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return std::nullopt;
+    }
+    const auto year = digitsValue(text.substr(0, 4), 4);
+    const auto month = digitsValue(text.substr(5, 2), 2);
+    const auto day = digitsValue(text.substr(8, 2), 2);
+    if (!year || !month || !day) {
+        return std::nullopt;
+    }
+    const DateParts parts{static_cast<std::uint16_t>(*year), static_cast<std::uint16_t>(*month),
+                          static_cast<std::uint16_t>(*day), 0, 0, 0};
+    const auto value = dateFromParts(parts);
+    if (!value || !partsFromDate(*value)) {
+        return std::nullopt;  // not a day, or before 0100-01-01
+    }
+    return parts;
+}
+
+std::optional<std::int32_t> readDays(std::string_view text)
+{
+    const auto value = digitsValue(text, 7);
+    if (!value || *value < 1 || *value > static_cast<std::uint32_t>(longestDuration)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*value);
+}
+
+std::optional<CalcRule> readRule(std::string_view text)
+{
+    for (const CalcRule rule : allRules) {
+        if (text == std::to_string(static_cast<int>(rule))) {
+            return rule;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, from)) {
+        parts.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+std::string dayText(DateValue date)
+{
+    const auto parts = partsFromDate(date);
+    if (!parts) {
+        return {};
+    }
+    const auto digits = [](unsigned value, std::size_t width) {
+        std::string text = std::to_string(value);
+        return std::string(width > text.size() ? width - text.size() : 0, '0') + text;
+    };
+    return digits(parts->year, 4) + '-' + digits(parts->month, 2) + '-' + digits(parts->day, 2);
+}
+
+// The day with the time of day of reference, as a date box keeps it.
+DateValue dayAt(const DateParts& day, DateValue reference)
+{
+    DateParts parts = day;
+    if (const auto time = partsFromDate(reference)) {
+        parts.hour = time->hour;
+        parts.minute = time->minute;
+        parts.second = time->second;
+    }
+    return dateFromParts(parts).value_or(reference);
+}
+
+}  // namespace
+
+std::optional<CalculationLink> readCalculationLink(std::string_view fragment)
+{
+    if (!fragment.empty() && fragment.front() == '#') {
+        fragment.remove_prefix(1);
+    }
+    if (fragment.empty() || fragment.size() > longestFragment) {
+        return std::nullopt;
+    }
+    std::optional<std::string> ruleText, startText, endText, daysText;
+    for (const std::string_view pair : split(fragment, '&')) {
+        const std::vector<std::string_view> keyAndValue = split(pair, '=');
+        if (keyAndValue.size() != 2) {
+            return std::nullopt;
+        }
+        const auto key = percentDecoded(keyAndValue[0]);
+        const auto value = percentDecoded(keyAndValue[1]);
+        if (!key || !value) {
+            return std::nullopt;
+        }
+        std::optional<std::string>* slot = *key == "rule"    ? &ruleText
+                                           : *key == "start" ? &startText
+                                           : *key == "end"   ? &endText
+                                           : *key == "days"  ? &daysText
+                                                             : nullptr;
+        if (!slot || slot->has_value()) {
+            return std::nullopt;
+        }
+        *slot = *value;
+    }
+    const auto rule = ruleText ? readRule(*ruleText) : std::nullopt;
+    if (!rule) {
+        return std::nullopt;
+    }
+    // The dates a rule starts from are required, the one it computes is not taken.
+    const bool takesStart = *rule != CalcRule::fromEndAndDuration;
+    const bool takesEnd = *rule != CalcRule::fromStartAndDuration;
+    const bool takesDays = *rule != CalcRule::fromBothDates;
+    if (startText.has_value() != takesStart || endText.has_value() != takesEnd || (daysText && !takesDays)) {
+        return std::nullopt;
+    }
+    CalculationLink link;
+    link.rule = *rule;
+    if (startText && !(link.start = readDay(*startText))) {
+        return std::nullopt;
+    }
+    if (endText && !(link.end = readDay(*endText))) {
+        return std::nullopt;
+    }
+    if (daysText && !(link.days = readDays(*daysText))) {
+        return std::nullopt;
+    }
+    return link;
+}
+
+std::string calculationLinkOf(const CalculatorForm& form)
+{
+    CalcRule rule = CalcRule::fromBothDates;
+    for (const CalcRule each : allRules) {
+        if (form.ruleChecked(each)) {
+            rule = each;
+        }
+    }
+    std::string link = "rule=" + std::to_string(static_cast<int>(rule));
+    if (rule != CalcRule::fromEndAndDuration) {
+        link += "&start=" + dayText(form.startDate());
+    }
+    if (rule != CalcRule::fromStartAndDuration) {
+        link += "&end=" + dayText(form.endDate());
+    }
+    if (rule != CalcRule::fromBothDates) {
+        // Only a duration the link can carry; a box being emptied gives the rule and date alone.
+        const Text duration = form.durationText();
+        if (readDays(duration)) {
+            link += "&days=" + duration;
+        }
+    }
+    return link;
+}
+
+void openCalculation(CalculatorForm& form, const CalculationLink& link)
+{
+    const DateValue timeOfDay = form.startDate();
+    selectRule(form, link.rule);
+    if (link.start) {
+        form.setStartDate(dayAt(*link.start, timeOfDay));
+        onStartDateChanged(form);
+    }
+    if (link.end) {
+        form.setEndDate(dayAt(*link.end, timeOfDay));
+        onEndDateChanged(form);
+    }
+    if (link.days) {
+        form.setDurationText(integerToText(*link.days));
+        onDurationKeyDown(form, enterKeyCode, 0);
+    }
+}
+
+LinkOutcome openCalculationFromFragment(CalculatorForm& form, std::string_view fragment)
+{
+    if (fragment.empty() || fragment == "#") {
+        return LinkOutcome::noLink;
+    }
+    const auto link = readCalculationLink(fragment);
+    if (!link) {
+        return LinkOutcome::unreadable;
+    }
+    openCalculation(form, *link);
+    return LinkOutcome::opened;
+}
+
+const Text& unreadableLinkText()
+{
+    static const Text text = toGbk("这个链接无法读取，已按初始状态打开。");
+    return text;
+}
+
+}  // namespace quendal

@@ -1,0 +1,56 @@
+// The printed page: one A4 sheet with the result in words and figures, the
+// rule, the day and the link, without the window's banner or any button.
+// Printed to PDF by Chromium and read back with poppler's pdftotext.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { describe, it } from "node:test";
+import { openPage, sharedBrowser, unlessEngineLacks } from "./support/browser.mjs";
+
+const shared = sharedBrowser();
+const a4 = { paperWidth: 210 / 25.4, paperHeight: 297 / 25.4 };
+const withoutSpace = (text) => text.replace(/\s+/g, "");
+
+async function printed(page) {
+    const session = await page.backend.cdpSession();
+    const { data } = await session.send("Page.printToPDF", { ...a4, preferCSSPageSize: true });
+    await session.detach();
+    const folder = mkdtempSync(join(tmpdir(), "quendal-print-"));
+    try {
+        const pdf = join(folder, "page.pdf");
+        writeFileSync(pdf, Buffer.from(data, "base64"));
+        const pages = Number(/^Pages:\s+(\d+)/m.exec(execFileSync("pdfinfo", [pdf], { encoding: "utf8" }))[1]);
+        return { pages, text: execFileSync("pdftotext", ["-enc", "UTF-8", pdf, "-"], { encoding: "utf8" }) };
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+describe("printing", { skip: unlessEngineLacks("devtools") }, () => {
+    it("gives one page holding the sentence, the figures, the rule, the day and the link; no banner, no button", async () => {
+        const { page, close } = await openPage(shared.browser, shared.server.url + "#rule=2&start=2026-12-13&days=45");
+        try {
+            const { pages, text } = await printed(page);
+            assert.equal(pages, 1);
+            const flat = withoutSpace(text);
+            for (const expected of [
+                "Quendal",
+                "开工日期2026年12月13日（星期日），竣工日期2027年1月26日（星期二），工期45天（含开工、竣工当日），间隔44天。",
+                "工期天数45",
+                "间隔天数44",
+                "计算方法：已知开工日期及工期天数，计算竣工日期及间隔天数",
+                "打印日期：",
+                withoutSpace(`链接：${shared.server.url}#rule=2&start=2026-12-13&days=45`),
+            ]) {
+                assert.ok(flat.includes(expected), `${expected} in:\n${text}`);
+            }
+            for (const absent of ["修改开、竣工日期", "分享"]) {
+                assert.ok(!text.includes(absent), `${absent} in:\n${text}`);
+            }
+        } finally {
+            await close();
+        }
+    });
+});
