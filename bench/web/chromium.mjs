@@ -5,6 +5,7 @@
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
+import { chineseEnvironment, chromiumArgs, chromiumExecutable } from "../../scripts/lib/chromium-options.mjs";
 
 const projectRoot = resolve(fileURLToPath(new URL("../..", import.meta.url)));
 
@@ -19,21 +20,11 @@ export const desktopViewport = { width: 1024, height: 768 };
 // one, removed on close, without it).
 export function launchChromium(profileDir = undefined) {
     return puppeteer.launch({
-        executablePath: process.env.QUENDAL_CHROMIUM ?? "/usr/bin/chromium",
+        executablePath: chromiumExecutable,
         headless: true,
         userDataDir: profileDir,
         defaultViewport: desktopViewport,
-        args: [
-            "--no-sandbox",
-            "--disable-gpu",
-            "--disable-quic",
-            "--no-first-run",
-            "--disable-background-networking",
-            "--disable-component-update",
-            "--disable-sync",
-            "--lang=zh-CN",
-            ...(process.env.BENCH_CHROMIUM_FLAGS ?? "").split(" ").filter(Boolean),
-        ],
-        env: { ...process.env, LANG: "zh_CN.UTF-8", LANGUAGE: "zh_CN" },
+        args: [...chromiumArgs, ...(process.env.BENCH_CHROMIUM_FLAGS ?? "").split(" ").filter(Boolean)],
+        env: chineseEnvironment,
     });
 }

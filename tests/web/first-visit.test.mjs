@@ -9,6 +9,7 @@ import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import puppeteer from "puppeteer-core";
+import { chineseEnvironment, chromiumArgs, chromiumExecutable } from "../../scripts/lib/chromium-options.mjs";
 import { serveSite } from "../../scripts/lib/static-server.mjs";
 import { engine } from "./support/browser.mjs";
 
@@ -30,19 +31,10 @@ async function siteFiles() {
 // Debian's chromium with nothing of its own on the network.
 function launchChromium() {
     return puppeteer.launch({
-        executablePath: process.env.QUENDAL_CHROMIUM ?? "/usr/bin/chromium",
+        executablePath: chromiumExecutable,
         headless: true,
-        args: [
-            "--no-sandbox",
-            "--disable-gpu",
-            "--disable-quic",
-            "--no-first-run",
-            "--disable-background-networking",
-            "--disable-component-update",
-            "--disable-sync",
-            "--lang=zh-CN",
-        ],
-        env: { ...process.env, LANG: "zh_CN.UTF-8", LANGUAGE: "zh_CN" },
+        args: chromiumArgs,
+        env: chineseEnvironment,
     });
 }
 

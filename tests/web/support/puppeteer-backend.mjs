@@ -2,17 +2,7 @@
 // through puppeteer-core and both Debian's browsers: nothing is downloaded,
 // and each launch has a fresh temporary profile.
 import puppeteer from "puppeteer-core";
-
-const chromiumArgs = [
-    "--no-sandbox",
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-    "--lang=zh-CN",
-];
+import { chineseEnvironment, chromiumArgs, chromiumExecutable } from "../../../scripts/lib/chromium-options.mjs";
 
 // Kept from calling home; the asynchronous clipboard without a user's
 // gesture, as Chromium's granted permission gives it.
@@ -26,8 +16,6 @@ const firefoxPrefs = {
     "toolkit.telemetry.enabled": false,
 };
 
-const environment = { ...process.env, LANG: "zh_CN.UTF-8", LANGUAGE: "zh_CN" };
-
 export async function launchPuppeteer(engine) {
     const browser =
         engine === "firefox"
@@ -36,14 +24,14 @@ export async function launchPuppeteer(engine) {
                   executablePath: process.env.QUENDAL_FIREFOX ?? "/usr/bin/firefox-esr",
                   headless: true,
                   extraPrefsFirefox: firefoxPrefs,
-                  env: environment,
+                  env: chineseEnvironment,
               })
             : await puppeteer.launch({
                   browser: "chrome",
-                  executablePath: process.env.QUENDAL_CHROMIUM ?? "/usr/bin/chromium",
+                  executablePath: chromiumExecutable,
                   headless: true,
                   args: chromiumArgs,
-                  env: environment,
+                  env: chineseEnvironment,
               });
     return {
         newPage: (options) => openPuppeteerPage(browser, engine, options),
