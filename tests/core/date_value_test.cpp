@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calendar_date.h"
 #include "row_name.h"
 
 #include <cmath>
@@ -11,15 +12,9 @@
 namespace quendal {
 namespace {
 
-constexpr double second = 1.0 / 86400.0;
+using quendal::testing::date;
 
-DateValue date(std::uint16_t y, std::uint16_t m, std::uint16_t d, std::uint16_t hh = 0, std::uint16_t mm = 0,
-               std::uint16_t ss = 0)
-{
-    const auto value = dateFromParts({y, m, d, hh, mm, ss});
-    EXPECT_TRUE(value.has_value()) << y << '-' << m << '-' << d;
-    return value.value_or(0.0);
-}
+constexpr double second = 1.0 / 86400.0;
 
 struct DateFromPartsCase {
     const char* name;

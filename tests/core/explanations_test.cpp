@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calendar_date.h"
 #include "row_name.h"
 
 #include <string>
@@ -9,12 +10,7 @@
 namespace quendal {
 namespace {
 
-DateValue date(std::uint16_t y, std::uint16_t m, std::uint16_t d, std::uint16_t hh = 0)
-{
-    const auto value = dateFromParts({y, m, d, hh, 0, 0});
-    EXPECT_TRUE(value.has_value()) << y << '-' << m << '-' << d;
-    return value.value_or(0.0);
-}
+using quendal::testing::date;
 
 struct DateCase {
     const char* name;

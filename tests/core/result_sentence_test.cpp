@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calendar_date.h"
 #include "form_fixture.h"
 #include "row_name.h"
 
@@ -10,12 +11,7 @@
 namespace quendal {
 namespace {
 
-DateValue date(std::uint16_t y, std::uint16_t m, std::uint16_t d, std::uint16_t hh = 9)
-{
-    const auto value = dateFromParts({y, m, d, hh, 0, 0});
-    EXPECT_TRUE(value.has_value()) << y << '-' << m << '-' << d;
-    return value.value_or(0.0);
-}
+using quendal::testing::date;
 
 struct StateCase {
     const char* name;
