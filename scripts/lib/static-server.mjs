@@ -113,7 +113,13 @@ export async function serveSite(root, port = 0) {
     return {
         url: `http://127.0.0.1:${server.address().port}/`,
         sent,
-        close: () => new Promise((done) => server.close(done)),
+        // Closes the connections a browser keeps alive too: a server that is
+        // gone must not wait for them (the offline tests cut it mid-visit).
+        close: () =>
+            new Promise((done) => {
+                server.close(done);
+                server.closeAllConnections();
+            }),
     };
 }
 
