@@ -70,26 +70,6 @@ std::optional<std::uint32_t> digitsValue(std::string_view text, std::size_t maxD
     return value;
 }
 
-std::optional<DateParts> readDay(std::string_view text)
-{
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-        return std::nullopt;
-    }
-    const auto year = digitsValue(text.substr(0, 4), 4);
-    const auto month = digitsValue(text.substr(5, 2), 2);
-    const auto day = digitsValue(text.substr(8, 2), 2);
-    if (!year || !month || !day) {
-        return std::nullopt;
-    }
-    const DateParts parts{static_cast<std::uint16_t>(*year), static_cast<std::uint16_t>(*month),
-                          static_cast<std::uint16_t>(*day), 0, 0, 0};
-    const auto value = dateFromParts(parts);
-    if (!value || !partsFromDate(*value)) {
-        return std::nullopt;  // not a day, or before 0100-01-01
-    }
-    return parts;
-}
-
 std::optional<std::int32_t> readDays(std::string_view text)
 {
     const auto value = digitsValue(text, 7);
@@ -124,14 +104,7 @@ std::vector<std::string_view> split(std::string_view text, char separator)
 std::string dayText(DateValue date)
 {
     const auto parts = partsFromDate(date);
-    if (!parts) {
-        return {};
-    }
-    const auto digits = [](unsigned value, std::size_t width) {
-        std::string text = std::to_string(value);
-        return std::string(width > text.size() ? width - text.size() : 0, '0') + text;
-    };
-    return digits(parts->year, 4) + '-' + digits(parts->month, 2) + '-' + digits(parts->day, 2);
+    return parts ? isoDay(*parts) : std::string{};
 }
 
 // The day with the time of day of reference, as a date box keeps it.
@@ -190,10 +163,10 @@ std::optional<CalculationLink> readCalculationLink(std::string_view fragment)
     }
     CalculationLink link;
     link.rule = *rule;
-    if (startText && !(link.start = readDay(*startText))) {
+    if (startText && !(link.start = isoDayParts(*startText))) {
         return std::nullopt;
     }
-    if (endText && !(link.end = readDay(*endText))) {
+    if (endText && !(link.end = isoDayParts(*endText))) {
         return std::nullopt;
     }
     if (daysText && !(link.days = readDays(*daysText))) {

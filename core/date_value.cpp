@@ -1,6 +1,7 @@
 #include "date_value.h"
 
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace quendal {
@@ -157,6 +158,38 @@ std::optional<DateParts> partsFromDate(DateValue d)
     parts.hour = static_cast<std::uint16_t>(seconds / 3600);
     parts.minute = static_cast<std::uint16_t>(seconds / 60 % 60);
     parts.second = static_cast<std::uint16_t>(seconds % 60);
+    return parts;
+}
+
+std::string isoDay(const DateParts& parts)
+{
+    char buffer[24];  // room for any three uint16 fields
+    std::snprintf(buffer, sizeof buffer, "%04u-%02u-%02u", static_cast<unsigned>(parts.year),
+                  static_cast<unsigned>(parts.month), static_cast<unsigned>(parts.day));
+    return buffer;
+}
+
+std::optional<DateParts> isoDayParts(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return std::nullopt;
+    }
+    std::uint16_t fields[3] = {};
+    const std::size_t starts[3] = {0, 5, 8};
+    const std::size_t widths[3] = {4, 2, 2};
+    for (int i = 0; i < 3; ++i) {
+        for (const char c : text.substr(starts[i], widths[i])) {
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            fields[i] = static_cast<std::uint16_t>(fields[i] * 10 + (c - '0'));  // [0, 9999]
+        }
+    }
+    const DateParts parts{fields[0], fields[1], fields[2], 0, 0, 0};
+    const auto value = dateFromParts(parts);
+    if (!value || !partsFromDate(*value)) {
+        return std::nullopt;  // not a day, or before 0100-01-01
+    }
     return parts;
 }
 

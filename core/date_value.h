@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace quendal {
 
@@ -47,6 +49,14 @@ std::optional<DateValue> dateFromParts(const DateParts& parts);
 // Empty off the calendar: before 0100-01-01 (any time of that day is on it)
 // or after maxDateValue. Rounds to the nearest second.
 std::optional<DateParts> partsFromDate(DateValue d);
+
+// The calendar day of parts as "2026-12-13" (time of day left out), the form
+// of a date input's value and of a link.
+std::string isoDay(const DateParts& parts);
+
+// "2026-12-13" (four, two and two digits) to that day at midnight; empty for
+// any other text and for a day off the calendar.
+std::optional<DateParts> isoDayParts(std::string_view text);
 
 // The local date and time of day now, in whole seconds.
 DateValue currentDateTime();

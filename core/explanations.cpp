@@ -39,14 +39,6 @@ const char* weekdayName(std::int64_t dayNumber)
     return names[sinceSunday];
 }
 
-std::string isoDate(const DateParts& parts)
-{
-    char buffer[24];  // room for any three uint16 fields
-    std::snprintf(buffer, sizeof buffer, "%04u-%02u-%02u", static_cast<unsigned>(parts.year),
-                  static_cast<unsigned>(parts.month), static_cast<unsigned>(parts.day));
-    return buffer;
-}
-
 // The formula, and the concrete sum below it when figureText is exactly
 // what the two calendar days give (the interval plus extraDays).
 Text countExplanation(const char* formula, std::int64_t extraDays, DateValue start, DateValue end,
@@ -61,7 +53,7 @@ Text countExplanation(const char* formula, std::int64_t extraDays, DateValue sta
         // the calculator writes it, so a typed "030" or "30abc" does not agree.
         if (figureText == integerToText(static_cast<std::int32_t>(figure))) {
             utf8 += '\n';
-            utf8 += isoDate(last->parts) + " － " + isoDate(first->parts);
+            utf8 += isoDay(last->parts) + " － " + isoDay(first->parts);
             if (extraDays != 0) {
                 utf8 += " + " + std::to_string(extraDays);
             }

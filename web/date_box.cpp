@@ -1,36 +1,11 @@
 #include "date_box.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
 namespace quendal {
 
 namespace {
-
-// "2026-12-12" (years 0100 to 9999) to its day, or nothing for an empty or
-// unfinished value and for a day off the calendar.
-std::optional<DateParts> dayOf(const std::string& value)
-{
-    unsigned year = 0;
-    unsigned month = 0;
-    unsigned day = 0;
-    char end = 0;
-    if (value.size() != 10 || std::sscanf(value.c_str(), "%4u-%2u-%2u%c", &year, &month, &day, &end) != 3) {
-        return std::nullopt;
-    }
-    const DateParts parts{static_cast<std::uint16_t>(year),
-                          static_cast<std::uint16_t>(month),
-                          static_cast<std::uint16_t>(day),
-                          0,
-                          0,
-                          0};
-    const std::optional<DateValue> date = dateFromParts(parts);
-    if (!date || *date < minDateValue) {
-        return std::nullopt;
-    }
-    return parts;
-}
 
 bool sameDay(const DateParts& a, const DateParts& b)
 {
@@ -51,7 +26,7 @@ DateBox::DateBox(dom::val input, DateChangeGate& gate)
 DateValue DateBox::value() const
 {
     DateParts parts = shown_;
-    if (const std::optional<DateParts> day = dayOf(input_["value"].as<std::string>())) {
+    if (const std::optional<DateParts> day = isoDayParts(input_["value"].as<std::string>())) {
         parts.year = day->year;
         parts.month = day->month;
         parts.day = day->day;
@@ -70,10 +45,7 @@ void DateBox::setValue(DateValue value)
 void DateBox::show(const DateParts& parts)
 {
     shown_ = parts;
-    char text[11];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{parts.year}, unsigned{parts.month},
-                  unsigned{parts.day});
-    input_.set("value", std::string(text));
+    input_.set("value", isoDay(parts));
 }
 
 void DateBox::setBold(bool bold)
@@ -95,7 +67,7 @@ DateValue DateBox::shownDay() const
 
 void DateBox::onInput()
 {
-    const std::optional<DateParts> day = dayOf(input_["value"].as<std::string>());
+    const std::optional<DateParts> day = isoDayParts(input_["value"].as<std::string>());
     if (!day || sameDay(*day, shown_)) {
         return;  // a field being typed, or no change of the day
     }
@@ -110,7 +82,7 @@ void DateBox::onFocusOut()
 {
     // A day left unfinished or off the range goes back to the day shown:
     // the box always holds a date.
-    if (!dayOf(input_["value"].as<std::string>())) {
+    if (!isoDayParts(input_["value"].as<std::string>())) {
         show(shown_);
     }
 }

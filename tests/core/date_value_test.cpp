@@ -97,6 +97,22 @@ TEST(PartsFromDate, RefusesValuesOffTheCalendar)
     EXPECT_TRUE(partsFromDate(maxDateValue).has_value());
 }
 
+TEST(IsoDay, WritesAndReadsTheCalendarDay)
+{
+    EXPECT_EQ(isoDay(DateParts{100, 1, 1, 15, 4, 7}), "0100-01-01");
+    EXPECT_EQ(isoDay(DateParts{9999, 12, 31, 0, 0, 0}), "9999-12-31");
+    EXPECT_EQ(isoDayParts("2000-02-29"), (DateParts{2000, 2, 29, 0, 0, 0}));
+    EXPECT_EQ(isoDayParts("0100-01-01"), (DateParts{100, 1, 1, 0, 0, 0}));
+}
+
+TEST(IsoDay, RefusesOtherTextAndDaysOffTheCalendar)
+{
+    for (const char* text : {"", "2026-1-13", "2026-01-131", "2026/01/13", "+026-01-13", "2026-0a-13",
+                             " 2026-01-1", "1900-02-29", "2026-13-01", "2026-00-10", "0099-12-31"}) {
+        EXPECT_FALSE(isoDayParts(text).has_value()) << text;
+    }
+}
+
 TEST(DayArithmetic, RunsInTimeOrderAcross1899_12_30)
 {
     EXPECT_EQ(toLinearDays(-1.25), -0.75);
