@@ -1,7 +1,8 @@
 #include "cp936.h"
 
+#include <array>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "cp936_table.h"
 
@@ -28,27 +29,49 @@ unsigned char trailByte(int column)
                                                                  : column + firstTrail + 1);
 }
 
-// The code of every BMP code point, 0 where there is none; a code below 0x100
-// is a single byte. Built once from the decoding table so the two directions
-// cannot disagree.
-std::vector<std::uint16_t> buildEncodingTable()
-{
-    std::vector<std::uint16_t> codes(0x10000, 0);
-    for (int i = 0; i < singleByteCount; ++i) {
-        if (singleByteTable[i] != 0) {
-            codes[singleByteTable[i]] = static_cast<std::uint16_t>(firstHighByte + i);
+// The codes of the BMP in blocks of 256 code points, each block filled from
+// the decoding table the first time one of its code points is encoded, so
+// the two directions cannot disagree. The texts a window shows touch a few
+// dozen blocks: a reverse table of the whole plane (128 KiB, most of the
+// page's memory) is built only for text that reaches every block. Not for
+// use from two threads: every window encodes on its one UI thread.
+class EncodingBlocks {
+public:
+    // 0 where code page 936 lacks the code point; a code below 0x100 is a
+    // single byte.
+    std::uint16_t codeOf(char16_t codePoint)
+    {
+        std::unique_ptr<Block>& block = blocks_[codePoint >> 8];
+        if (!block) {
+            block = filledBlock(codePoint >> 8);
         }
+        return (*block)[codePoint & 0xFF];
     }
-    for (int row = 0; row < leadCount; ++row) {
-        for (int column = 0; column < trailCount; ++column) {
-            if (doubleByteTable[row][column] != 0) {
-                codes[doubleByteTable[row][column]] =
-                    static_cast<std::uint16_t>(((firstLead + row) << 8) | trailByte(column));
+
+private:
+    using Block = std::array<std::uint16_t, 256>;
+
+    static std::unique_ptr<Block> filledBlock(unsigned blockIndex)
+    {
+        auto block = std::make_unique<Block>();
+        const auto note = [&](char16_t codePoint, unsigned code) {
+            if (codePoint != 0 && (codePoint >> 8) == blockIndex) {
+                (*block)[codePoint & 0xFF] = static_cast<std::uint16_t>(code);
+            }
+        };
+        for (int i = 0; i < singleByteCount; ++i) {
+            note(singleByteTable[i], firstHighByte + i);
+        }
+        for (int row = 0; row < leadCount; ++row) {
+            for (int column = 0; column < trailCount; ++column) {
+                note(doubleByteTable[row][column], ((firstLead + row) << 8) | trailByte(column));
             }
         }
+        return block;
     }
-    return codes;
-}
+
+    std::array<std::unique_ptr<Block>, 256> blocks_;
+};
 
 }  // namespace
 
@@ -77,8 +100,8 @@ bool appendEncoded(char32_t codePoint, std::string& out)
         out += static_cast<char>(codePoint);
         return true;
     }
-    static const std::vector<std::uint16_t> encodingTable = buildEncodingTable();
-    const std::uint16_t code = codePoint < encodingTable.size() ? encodingTable[codePoint] : 0;
+    static EncodingBlocks encodingBlocks;
+    const std::uint16_t code = codePoint <= 0xFFFF ? encodingBlocks.codeOf(static_cast<char16_t>(codePoint)) : 0;
     if (code == 0) {
         return false;
     }
