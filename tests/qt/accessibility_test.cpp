@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QTest>
+#include <QTimer>
 
 #include "window_fixture.h"
 
@@ -54,7 +55,6 @@ private slots:
                                 << QStringLiteral("已知开工日期及工期天数，计算竣工日期及间隔天数");
         QTest::newRow("rule 3") << QStringLiteral("标签9")
                                 << QStringLiteral("已知竣工日期及工期天数，计算开工日期及间隔天数");
-        QTest::newRow("banner") << QStringLiteral("标签10") << QStringLiteral("标签");
     }
 
     void labelsAreStaticTextNamedByTheirCaption()
@@ -67,11 +67,19 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), caption);
     }
 
+    // The banner's caption changes with its ticks, so only the test's own
+    // ticks run here: the window's timer may already have moved it, on a
+    // slow machine, before the test looks.
     void bannerNameFollowsItsCaption()
     {
+        window().findChild<QTimer*>(QStringLiteral("时钟1"))->stop();
         QAccessibleInterface* accessible = accessibleOf(window().bannerLabel());
         QVERIFY(accessible != nullptr);
-        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("标签"));
+        QCOMPARE(accessible->role(), QAccessible::StaticText);
+        QCOMPARE(accessible->text(QAccessible::Name), window().bannerLabel()->caption());
+        started->program.bannerIndex = 1;
+        onBannerTick(window().form(), started->program);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("修改开、竣工日期可计算工期及间隔天数"));
         started->program.bannerIndex = 2;
         onBannerTick(window().form(), started->program);
         QCOMPARE(accessible->text(QAccessible::Name),
