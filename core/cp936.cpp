@@ -30,33 +30,29 @@ unsigned char trailByte(int column)
 }
 
 // The codes of the BMP in blocks of 256 code points, each block filled from
-// the decoding table the first time one of its code points is encoded, so
-// the two directions cannot disagree. The texts a window shows touch a few
-// dozen blocks: a reverse table of the whole plane (128 KiB, most of the
-// page's memory) is built only for text that reaches every block. Not for
-// use from two threads: every window encodes on its one UI thread.
+// the decoding table when a text first needs it, so the two directions
+// cannot disagree. The texts a window shows touch a few dozen blocks: a
+// reverse table of the whole plane (128 KiB, most of the page's memory) is
+// built only for text that reaches every block. Not for use from two
+// threads: every window encodes on its one UI thread.
 class EncodingBlocks {
 public:
-    // 0 where code page 936 lacks the code point; a code below 0x100 is a
-    // single byte.
-    std::uint16_t codeOf(char16_t codePoint)
+    // Fills the wanted blocks not filled yet, in one walk over the table.
+    void prepare(const CodeBlocks& wanted)
     {
-        std::unique_ptr<Block>& block = blocks_[codePoint >> 8];
-        if (!block) {
-            block = filledBlock(codePoint >> 8);
+        CodeBlocks missing;
+        for (std::size_t index = 0; index < blocks_.size(); ++index) {
+            if (wanted[index] && !blocks_[index]) {
+                blocks_[index] = std::make_unique<Block>();
+                missing.set(index);
+            }
         }
-        return (*block)[codePoint & 0xFF];
-    }
-
-private:
-    using Block = std::array<std::uint16_t, 256>;
-
-    static std::unique_ptr<Block> filledBlock(unsigned blockIndex)
-    {
-        auto block = std::make_unique<Block>();
+        if (missing.none()) {
+            return;
+        }
         const auto note = [&](char16_t codePoint, unsigned code) {
-            if (codePoint != 0 && (codePoint >> 8) == blockIndex) {
-                (*block)[codePoint & 0xFF] = static_cast<std::uint16_t>(code);
+            if (codePoint != 0 && missing[codePoint >> 8]) {
+                (*blocks_[codePoint >> 8])[codePoint & 0xFF] = static_cast<std::uint16_t>(code);
             }
         };
         for (int i = 0; i < singleByteCount; ++i) {
@@ -67,11 +63,30 @@ private:
                 note(doubleByteTable[row][column], ((firstLead + row) << 8) | trailByte(column));
             }
         }
-        return block;
     }
+
+    // 0 where code page 936 lacks the code point; a code below 0x100 is a
+    // single byte.
+    std::uint16_t codeOf(char16_t codePoint)
+    {
+        const std::size_t index = codePoint >> 8;
+        if (!blocks_[index]) {
+            prepare(CodeBlocks().set(index));
+        }
+        return (*blocks_[index])[codePoint & 0xFF];
+    }
+
+private:
+    using Block = std::array<std::uint16_t, 256>;
 
     std::array<std::unique_ptr<Block>, 256> blocks_;
 };
+
+EncodingBlocks& encodingBlocks()
+{
+    static EncodingBlocks blocks;
+    return blocks;
+}
 
 }  // namespace
 
@@ -94,14 +109,18 @@ char16_t decode(unsigned char lead, unsigned char trail)
     return doubleByteTable[lead - firstLead][column];
 }
 
+void prepareEncoding(const CodeBlocks& blocks)
+{
+    encodingBlocks().prepare(blocks);
+}
+
 bool appendEncoded(char32_t codePoint, std::string& out)
 {
     if (codePoint < firstHighByte) {
         out += static_cast<char>(codePoint);
         return true;
     }
-    static EncodingBlocks encodingBlocks;
-    const std::uint16_t code = codePoint <= 0xFFFF ? encodingBlocks.codeOf(static_cast<char16_t>(codePoint)) : 0;
+    const std::uint16_t code = codePoint <= 0xFFFF ? encodingBlocks().codeOf(static_cast<char16_t>(codePoint)) : 0;
     if (code == 0) {
         return false;
     }

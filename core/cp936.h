@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <string>
 
 // Lookups in code page 936 as a Chinese Windows defines it; the byte-by-byte
@@ -13,6 +14,15 @@ bool isLeadByte(unsigned char byte);
 // needs no table), or of a two-byte code; 0 when it is not a character.
 char16_t decodeHighByte(unsigned char byte);
 char16_t decode(unsigned char lead, unsigned char trail);
+
+// The blocks of 256 code points (a code point's bits above the lowest
+// eight) that a text's characters fall in.
+using CodeBlocks = std::bitset<256>;
+
+// Readies the codes of these blocks in one walk over the table, so that a
+// text costs one walk however many blocks it touches; appendEncoded readies
+// a block it meets unready on its own, one walk each.
+void prepareEncoding(const CodeBlocks& blocks);
 
 // Appends the one or two bytes of codePoint and returns true, or appends
 // nothing and returns false when code page 936 lacks it.

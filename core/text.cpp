@@ -89,6 +89,15 @@ void appendUtf8(char16_t codePoint, std::string& out)
 
 Text toGbk(std::string_view utf8)
 {
+    cp936::CodeBlocks blocks;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t codePoint = nextCodePoint(utf8, pos);
+        if (codePoint >= 0x80 && codePoint <= 0xFFFF) {
+            blocks.set(codePoint >> 8);
+        }
+    }
+    cp936::prepareEncoding(blocks);
+
     Text gbk;
     gbk.reserve(utf8.size());  // no character grows: 1 -> 1, 2 or 3 -> 2, 4 -> '?'
     std::size_t pos = 0;

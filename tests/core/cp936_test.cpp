@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -87,6 +88,30 @@ std::vector<std::string> codesInGeneratorOrder()
         codes.push_back(std::string(1, static_cast<char>(byte)));
     }
     return codes;
+}
+
+// First in the file, so that it runs while no block of the encoding is
+// ready yet: one text that touches every block of the plane readies them
+// all in one go, and must encode as its characters do one at a time.
+TEST(Cp936, ATextTouchingEveryBlockEncodesAsItsCharactersDo)
+{
+    std::string text;
+    std::vector<std::string> characters;
+    for (char32_t codePoint = 0x80; codePoint <= 0xFFFF; codePoint += 61) {
+        if (codePoint < 0xD800 || codePoint > 0xDFFF) {
+            characters.push_back(utf8Of(codePoint));
+            text += characters.back();
+        }
+    }
+    const Text whole = toGbk(text);
+    Text oneByOne;
+    for (const std::string& character : characters) {
+        oneByOne += toGbk(character);
+    }
+    EXPECT_EQ(hex(whole), hex(oneByOne));
+    // The CJK ideographs alone, all in the code page, are a third of them.
+    const auto unencoded = static_cast<std::size_t>(std::count(whole.begin(), whole.end(), '?'));
+    EXPECT_GT(characters.size() - unencoded, characters.size() / 3);
 }
 
 TEST(Cp936, DecodesEveryCodeAsTheGeneratorsSourceDoes)
