@@ -1,6 +1,10 @@
-// Starts compiling the module as soon as the page's markup is parsed, while
-// the deferred loader is still waiting to run; the loader then instantiates
-// the compiled module instead of fetching and compiling it itself.
+// Starts fetching and compiling the module as the page's head is parsed,
+// while the deferred loader is still on its way; the loader then
+// instantiates the compiled module instead of fetching and compiling it
+// itself. The build writes it into the page, before the stylesheet that a
+// script would otherwise wait for, with its hash in the page's
+// Content-Security-Policy: as a file of its own it came a round trip later
+// and ran only once the whole body was parsed.
 (() => {
     const url = "quendal.wasm";
     const compiled = WebAssembly.compileStreaming(fetch(url, { credentials: "same-origin" })).catch(
