@@ -87,6 +87,12 @@ EM_JS(void, quendal_replace_fragment, (const char* fragment), {
     }
 });
 
+// Read ten times a second by the banner: through embind each read made the
+// property's name into a JS string anew.
+EM_JS(int, quendal_offset_width, (emscripten::EM_VAL element), {
+    return Emval.toValue(element).offsetWidth;
+});
+
 EM_JS(void, quendal_listen_window, (const char* type, int slot), {
     addEventListener(UTF8ToString(type), () => _quendal_dispatch_timer(slot));
 });
@@ -121,6 +127,11 @@ val toJs(const Text& gbk)
 Text toText(const val& string)
 {
     return toGbk(string.as<std::string>());
+}
+
+int offsetWidth(const val& element)
+{
+    return quendal_offset_width(element.as_handle());
 }
 
 void setStyle(val& element, const char* property, const char* value)

@@ -19,6 +19,9 @@ val byId(const std::string& id);
 val toJs(const Text& gbk);
 Text toText(const val& string);
 
+// The element's laid-out width in whole CSS pixels.
+int offsetWidth(const val& element);
+
 void setStyle(val& element, const char* property, const char* value);
 // A whole number of CSS pixels into an element's style object. The banner
 // writes one ten times a second: it keeps its style and the property's name

@@ -97,7 +97,7 @@ dom::val& PageWindow::ruleButton(CalcRule rule)
 
 std::int32_t PageWindow::width() const
 {
-    return formElement_["offsetWidth"].as<std::int32_t>();
+    return dom::offsetWidth(formElement_);
 }
 
 std::optional<ControlId> PageWindow::controlOf(const dom::val& target) const
