@@ -45,6 +45,14 @@ describe("at desktop width", () => {
         }
     });
 
+    // Blocked, the script in the head would leave the loader to fetch and
+    // compile the module itself, later: the page would still work.
+    it("starts the module from the script in its head, which its Content-Security-Policy lets run", async () => {
+        await withPage(shared, {}, async (page) => {
+            assert.equal(await page.evaluate(() => typeof globalThis.Module?.instantiateWasm), "function");
+        });
+    });
+
     it("the title stands above the form", async () => {
         await withPage(shared, {}, async (page) => {
             assert.equal(await page.title(), "Quendal1.0-By:Qorv kelm31");
