@@ -17,9 +17,6 @@ bool sameDay(const DateParts& a, const DateParts& b)
 DateBox::DateBox(dom::val input, DateChangeGate& gate)
     : input_(std::move(input)), gate_(gate), queued_([this] { requestReport(); })
 {
-    input_.set("min", std::string("0100-01-01"));
-    input_.set("max", std::string("9999-12-31"));
-    input_.set("required", true);
     setValue(0.0);
 }
 

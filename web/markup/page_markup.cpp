@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "date_value.h"
 #include "window_layout.h"
 
 namespace {
@@ -143,7 +144,11 @@ std::string element(const LayoutControl& row)
     case ControlKind::entryBox:
         return "<input type=\"text\"" + common + " inputmode=\"numeric\" autocomplete=\"off\" spellcheck=\"false\">";
     case ControlKind::dateBox:
-        return "<input type=\"date\"" + common + ">";
+        // The calendar's range is in the markup, so that the parser makes
+        // each box with it while the module is on its way: set by the
+        // module, it made a first visit's start-up about 15 ms longer.
+        return "<input type=\"date\"" + common + " min=\"" + isoDay(*partsFromDate(minDateValue)) + "\" max=\"" +
+               isoDay(*partsFromDate(maxDateValue)) + "\" required>";
     case ControlKind::ruleButton:
         // As laid out: rule 1 is chosen. No shared name: a named group is one
         // stop that Tab enters at its checked button, where the window's
