@@ -2,7 +2,7 @@
 
 namespace quendal {
 
-Banner::Banner(dom::val element, std::int32_t left, std::int32_t width)
+Banner::Banner(dom::JsValue element, std::int32_t left, std::int32_t width)
     : element_(std::move(element)), style_(element_["style"]), left_(left), width_(width)
 {
     dom::setPixels(style_, leftName_, left_);

@@ -11,7 +11,7 @@ namespace quendal {
 // written twice, and a step allocates nothing on the heap.
 class Banner final {
 public:
-    Banner(dom::val element, std::int32_t left, std::int32_t width);
+    Banner(dom::JsValue element, std::int32_t left, std::int32_t width);
 
     void setCaption(const Text& caption);
     std::int32_t left() const { return left_; }
@@ -20,10 +20,10 @@ public:
     void setWidth(std::int32_t width);
 
 private:
-    dom::val element_;
-    dom::val style_;
-    const dom::val leftName_ = dom::val("left");
-    const dom::val widthName_ = dom::val("width");
+    dom::JsValue element_;
+    dom::JsValue style_;
+    const dom::JsValue leftName_ = dom::JsValue("left");
+    const dom::JsValue widthName_ = dom::JsValue("width");
     Text caption_;
     std::int32_t left_;
     std::int32_t width_;

@@ -14,7 +14,7 @@ bool sameDay(const DateParts& a, const DateParts& b)
 
 }  // namespace
 
-DateBox::DateBox(dom::val input, DateChangeGate& gate)
+DateBox::DateBox(dom::JsValue input, DateChangeGate& gate)
     : input_(std::move(input)), gate_(gate), queued_([this] { requestReport(); })
 {
     setValue(0.0);
@@ -23,7 +23,7 @@ DateBox::DateBox(dom::val input, DateChangeGate& gate)
 DateValue DateBox::value() const
 {
     DateParts parts = shown_;
-    if (const std::optional<DateParts> day = isoDayParts(input_["value"].as<std::string>())) {
+    if (const std::optional<DateParts> day = isoDayParts(input_["value"].asString())) {
         parts.year = day->year;
         parts.month = day->month;
         parts.day = day->day;
@@ -52,7 +52,7 @@ void DateBox::setBold(bool bold)
 
 void DateBox::focus()
 {
-    input_.call<void>("focus");
+    input_.call("focus");
 }
 
 DateValue DateBox::shownDay() const
@@ -64,7 +64,7 @@ DateValue DateBox::shownDay() const
 
 void DateBox::onInput()
 {
-    const std::optional<DateParts> day = isoDayParts(input_["value"].as<std::string>());
+    const std::optional<DateParts> day = isoDayParts(input_["value"].asString());
     if (!day || sameDay(*day, shown_)) {
         return;  // a field being typed, or no change of the day
     }
@@ -79,7 +79,7 @@ void DateBox::onFocusOut()
 {
     // A day left unfinished or off the range goes back to the day shown:
     // the box always holds a date.
-    if (!isoDayParts(input_["value"].as<std::string>())) {
+    if (!isoDayParts(input_["value"].asString())) {
         show(shown_);
     }
 }

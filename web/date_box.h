@@ -16,7 +16,7 @@ namespace quendal {
 // onDateChanged runs.
 class DateBox final {
 public:
-    DateBox(dom::val input, DateChangeGate& gate);
+    DateBox(dom::JsValue input, DateChangeGate& gate);
 
     DateValue value() const;
     void setValue(DateValue value);
@@ -30,7 +30,7 @@ public:
     void onInput();
     void onFocusOut();
 
-    const dom::val& element() const { return input_; }
+    const dom::JsValue& element() const { return input_; }
 
     std::function<void()> onDateChanged;
 
@@ -38,7 +38,7 @@ private:
     void requestReport();
     void show(const DateParts& day);
 
-    dom::val input_;
+    dom::JsValue input_;
     DateChangeGate& gate_;
     dom::Timeout queued_;
     // The day shown, as last written or picked, with the time of day that

@@ -1,6 +1,5 @@
 #include "dom.h"
 
-#include <emscripten/bind.h>
 #include <emscripten/em_js.h>
 #include <emscripten/em_macros.h>
 
@@ -28,25 +27,20 @@ int slotOf(std::function<void()> callback)
     return static_cast<int>(timerCallbacks().size() - 1);
 }
 
-// The listener's sink is named by a data attribute of the element that
-// listens, read from the event's current target.
-void dispatchEvent(val event)
+}  // namespace
+
+// Every event of the page reaches the module through this export, with the
+// sink its listener was made for.
+extern "C" EMSCRIPTEN_KEEPALIVE void quendal_dispatch_event(int sink, int eventHandle)
 {
-    const val slot = event["currentTarget"]["dataset"]["sink"];
-    if (slot.isUndefined()) {
-        return;
-    }
-    const std::size_t index = static_cast<std::size_t>(std::stoul(slot.as<std::string>()));
-    if (index < eventSinks().size()) {
-        eventSinks()[index]->handleEvent(event["type"].as<std::string>(), event);
+    JsValue event = JsValue::adopt(eventHandle);
+    if (sink >= 0 && static_cast<std::size_t>(sink) < eventSinks().size()) {
+        eventSinks()[static_cast<std::size_t>(sink)]->handleEvent(event["type"].asString(), event);
     }
 }
 
-}  // namespace
-
-// The browser's timers call this export with no embind in between: an
-// embind function's call allocates on the JS heap, and the banner's timer
-// runs ten times a second.
+// The browser's timers call this export directly: the banner's runs ten
+// times a second.
 extern "C" EMSCRIPTEN_KEEPALIVE void quendal_dispatch_timer(int slot)
 {
     if (slot >= 0 && static_cast<std::size_t>(slot) < timerCallbacks().size()) {
@@ -56,24 +50,38 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quendal_dispatch_timer(int slot)
 
 namespace {
 
-// Calls the export through the loader's name for it, which stands for a
-// wrapper (one more allocation a call) only until the first call and for
-// the export itself from then on.
-EM_JS(emscripten::EM_VAL, quendal_timer_dispatcher, (), {
-    return Emval.toHandle((slot) => _quendal_dispatch_timer(slot));
+EM_JS(void, quendal_listen, (int target, const char* type, int sink), {
+    jsValue(target).addEventListener(UTF8ToString(type), (event) => _quendal_dispatch_event(sink, jsHandle(event)), true);
 });
 
-// The value made from the number in JS: through embind it would be a C
-// string read back into a JS string character by character.
-EM_JS(void, quendal_set_pixels, (emscripten::EM_VAL style, emscripten::EM_VAL property, int pixels), {
-    Emval.toValue(style)[Emval.toValue(property)] = pixels + "px";
+EM_JS(void, quendal_listen_window, (const char* type, int slot), {
+    addEventListener(UTF8ToString(type), () => _quendal_dispatch_timer(slot));
+});
+
+EM_JS(int, quendal_set_timeout, (int slot, int milliseconds), {
+    return setTimeout(() => _quendal_dispatch_timer(slot), milliseconds);
+});
+
+EM_JS(void, quendal_clear_timeout, (int timer), {
+    clearTimeout(timer);
+});
+
+// The export is called through its name at each run: until its first call
+// the name stands for a wrapper that allocates at every call.
+EM_JS(void, quendal_set_interval, (int slot, int milliseconds), {
+    setInterval(() => _quendal_dispatch_timer(slot), milliseconds);
+});
+
+// The value made from the number in JS: only the new string is allocated.
+EM_JS(void, quendal_set_pixels, (int style, int property, int pixels), {
+    jsValue(style)[jsValue(property)] = pixels + "px";
 });
 
 // Set in the next frame, in the layout that frame makes anyway: set now, it
 // would make the browser lay out the page at once, over and over while the
 // calculator writes its boxes.
-EM_JS(void, quendal_scroll_to_start_before_paint, (emscripten::EM_VAL element), {
-    const scrolled = Emval.toValue(element);
+EM_JS(void, quendal_scroll_to_start_before_paint, (int element), {
+    const scrolled = jsValue(element);
     requestAnimationFrame(() => { scrolled.scrollLeft = 0; });
 });
 
@@ -87,80 +95,73 @@ EM_JS(void, quendal_replace_fragment, (const char* fragment), {
     }
 });
 
-// Read ten times a second by the banner: through embind each read made the
-// property's name into a JS string anew.
-EM_JS(int, quendal_offset_width, (emscripten::EM_VAL element), {
-    return Emval.toValue(element).offsetWidth;
+// Read ten times a second by the banner: a number, no new object.
+EM_JS(int, quendal_offset_width, (int element), {
+    return jsValue(element).offsetWidth;
 });
 
-EM_JS(void, quendal_listen_window, (const char* type, int slot), {
-    addEventListener(UTF8ToString(type), () => _quendal_dispatch_timer(slot));
+EM_JS(int, quendal_by_id, (const char* id), {
+    return jsHandle(document.getElementById(UTF8ToString(id)));
 });
 
-val timerDispatcher()
-{
-    return val::take_ownership(quendal_timer_dispatcher());
-}
+EM_JS(int, quendal_is_visible, (int element), {
+    const shown = jsValue(element);
+    return shown.getClientRects().length > 0 && !shown.disabled;
+});
 
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(quendal_dom)
+JsValue document()
 {
-    emscripten::function("dispatchEvent", &dispatchEvent);
+    return JsValue::global("document");
 }
 
-val document()
+JsValue byId(const char* id)
 {
-    return val::global("document");
+    return JsValue::adopt(quendal_by_id(id));
 }
 
-val byId(const std::string& id)
+JsValue toJs(const Text& gbk)
 {
-    return document().call<val>("getElementById", id);
+    return JsValue(fromGbk(gbk));
 }
 
-val toJs(const Text& gbk)
+Text toText(const JsValue& string)
 {
-    return val(fromGbk(gbk));
+    return toGbk(string.asString());
 }
 
-Text toText(const val& string)
+int offsetWidth(const JsValue& element)
 {
-    return toGbk(string.as<std::string>());
+    return quendal_offset_width(element.handle());
 }
 
-int offsetWidth(const val& element)
+void setStyle(const JsValue& element, const char* property, const char* value)
 {
-    return quendal_offset_width(element.as_handle());
+    element["style"].set(property, JsValue(value));
 }
 
-void setStyle(val& element, const char* property, const char* value)
+void setPixels(const JsValue& style, const JsValue& property, int pixels)
 {
-    element["style"].set(property, val(value));
+    quendal_set_pixels(style.handle(), property.handle(), pixels);
 }
 
-void setPixels(val& style, const val& property, int pixels)
+void scrollToStartBeforePaint(const JsValue& element)
 {
-    quendal_set_pixels(style.as_handle(), property.as_handle(), pixels);
+    quendal_scroll_to_start_before_paint(element.handle());
 }
 
-void scrollToStartBeforePaint(const val& element)
+bool isVisible(const JsValue& element)
 {
-    quendal_scroll_to_start_before_paint(element.as_handle());
+    return quendal_is_visible(element.handle()) != 0;
 }
 
-bool isVisible(const val& element)
-{
-    return element.call<val>("getClientRects")["length"].as<int>() > 0 && !element["disabled"].as<bool>();
-}
-
-void listen(val& target, std::initializer_list<const char*> types, EventSink& sink)
+void listen(const JsValue& target, std::initializer_list<const char*> types, EventSink& sink)
 {
     eventSinks().push_back(&sink);
-    target["dataset"].set("sink", val(std::to_string(eventSinks().size() - 1)));
-    const val listener = val::module_property("dispatchEvent");
+    const int sinkIndex = static_cast<int>(eventSinks().size() - 1);
     for (const char* type : types) {
-        target.call<void>("addEventListener", val(type), listener, val(true));
+        quendal_listen(target.handle(), type, sinkIndex);
     }
 }
 
@@ -169,21 +170,20 @@ Timeout::Timeout(std::function<void()> callback) : slot_(slotOf(std::move(callba
 void Timeout::start(int milliseconds)
 {
     stop();
-    handle_ = val::global("setTimeout")(timerDispatcher(), milliseconds, slot_);
+    timer_ = quendal_set_timeout(slot_, milliseconds);
 }
 
 void Timeout::stop()
 {
-    if (!handle_.isNull()) {
-        val::global("clearTimeout")(handle_);
-        handle_ = val::null();
+    if (timer_ != 0) {
+        quendal_clear_timeout(timer_);
+        timer_ = 0;
     }
 }
 
 void every(int milliseconds, std::function<void()> callback)
 {
-    val::global("setInterval")(timerDispatcher(), milliseconds,
-                               slotOf(std::move(callback)));
+    quendal_set_interval(slotOf(std::move(callback)), milliseconds);
 }
 
 void onWindowEvent(const char* type, std::function<void()> callback)
@@ -193,7 +193,7 @@ void onWindowEvent(const char* type, std::function<void()> callback)
 
 std::string locationFragment()
 {
-    return val::global("location")["hash"].as<std::string>();
+    return JsValue::global("location")["hash"].asString();
 }
 
 void replaceFragment(const std::string& fragment)

@@ -1,55 +1,51 @@
 #pragma once
 
-#include <emscripten/val.h>
-
 #include <functional>
 #include <initializer_list>
 #include <string>
 
+#include "js_value.h"
 #include "text.h"
 
 namespace quendal::dom {
 
-using emscripten::val;
-
-val document();
-val byId(const std::string& id);
+JsValue document();
+JsValue byId(const char* id);
 
 // The calculator's GBK texts and the page's strings.
-val toJs(const Text& gbk);
-Text toText(const val& string);
+JsValue toJs(const Text& gbk);
+Text toText(const JsValue& string);
 
 // The element's laid-out width in whole CSS pixels.
-int offsetWidth(const val& element);
+int offsetWidth(const JsValue& element);
 
-void setStyle(val& element, const char* property, const char* value);
+void setStyle(const JsValue& element, const char* property, const char* value);
 // A whole number of CSS pixels into an element's style object. The banner
 // writes one ten times a second: it keeps its style and the property's name
 // as values made once, so that only the value itself is a new JS string.
-void setPixels(val& style, const val& property, int pixels);
+void setPixels(const JsValue& style, const JsValue& property, int pixels);
 
 // Scrolls a box back to the start of its text before the page is painted
 // again.
-void scrollToStartBeforePaint(const val& element);
+void scrollToStartBeforePaint(const JsValue& element);
 
-bool isVisible(const val& element);
+bool isVisible(const JsValue& element);
 
 // The page's address's fragment as the address bar holds it ("#..." or
 // empty), and its replacement without a new history entry.
 std::string locationFragment();
 void replaceFragment(const std::string& fragment);
 
-// An event's listener: every event of the page reaches the module through
-// one exported function, which hands it to the sink of its target.
+// An event's listener.
 class EventSink {
 public:
     virtual ~EventSink() = default;
-    virtual void handleEvent(const std::string& type, val& event) = 0;
+    virtual void handleEvent(const std::string& type, JsValue& event) = 0;
 };
 
 // Sends the events of these types on target (in the capture phase, so before
 // the target's own handling) to sink.
-void listen(val& target, std::initializer_list<const char*> types, EventSink& sink);
+void listen(const JsValue& target, std::initializer_list<const char*> types, EventSink& sink);
 
 // Runs callback after milliseconds, from the browser's event loop; a
 // later start replaces the pending run.
@@ -61,11 +57,10 @@ public:
 
 private:
     int slot_;
-    val handle_ = val::null();
+    int timer_ = 0;  // the browser's timer; its ids start at 1
 };
 
-// Runs callback on every event of this type at the window itself (which has
-// no element for listen to mark).
+// Runs callback on every event of this type at the window itself.
 void onWindowEvent(const char* type, std::function<void()> callback);
 
 // Runs callback every milliseconds.

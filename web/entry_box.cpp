@@ -34,7 +34,7 @@ bool isTyping(const std::string& inputType)
 
 }  // namespace
 
-EntryBox::EntryBox(dom::val input) : input_(std::move(input))
+EntryBox::EntryBox(dom::JsValue input) : input_(std::move(input))
 {
     input_.set("readOnly", true);
 }
@@ -47,7 +47,7 @@ Text EntryBox::text() const
 void EntryBox::writeText(const Text& text)
 {
     input_.set("value", dom::toJs(text));
-    input_.call<void>("setSelectionRange", 0, 0);
+    input_.call("setSelectionRange", 0, 0);
     dom::scrollToStartBeforePaint(input_);
     raiseTextChanged();
 }
@@ -74,25 +74,25 @@ void EntryBox::setBackgroundColour(Colour colour)
 void EntryBox::setSelectionStart(std::int32_t start)
 {
     if (start == -1) {
-        const int end = input_["value"]["length"].as<int>();
-        input_.call<void>("setSelectionRange", end, end);
+        const int end = input_["value"]["length"].asInt();
+        input_.call("setSelectionRange", end, end);
     }
 }
 
 void EntryBox::setSelectionLength(std::int32_t length)
 {
     if (length == -1) {
-        input_.call<void>("setSelectionRange", 0, input_["value"]["length"].as<int>(),
+        input_.call("setSelectionRange", 0, input_["value"]["length"].asInt(),
                           std::string("forward"));
     }
 }
 
 void EntryBox::focus()
 {
-    input_.call<void>("focus");
+    input_.call("focus");
 }
 
-void EntryBox::onKeyDownEvent(dom::val& event)
+void EntryBox::onKeyDownEvent(dom::JsValue& event)
 {
     const std::int32_t code = windowsKeyCode(event);
     lastKeyUnidentified_ = code == unidentifiedKeyCode;
@@ -101,11 +101,11 @@ void EntryBox::onKeyDownEvent(dom::val& event)
     }
 }
 
-void EntryBox::onBeforeInput(dom::val& event)
+void EntryBox::onBeforeInput(dom::JsValue& event)
 {
-    const std::string inputType = event["inputType"].as<std::string>();
+    const std::string inputType = event["inputType"].asString();
     if (mode_ == InputMode::readOnly) {
-        event.call<void>("preventDefault");
+        event.call("preventDefault");
         return;
     }
     // Pastes and drops go in whole, as in the desktop windows: the text is
@@ -113,10 +113,10 @@ void EntryBox::onBeforeInput(dom::val& event)
     if (!isTyping(inputType) || event["data"].isNull()) {
         return;
     }
-    const std::string typed = event["data"].as<std::string>();
-    if (typed == "-" && lastKeyUnidentified_ && event["cancelable"].as<bool>()) {
+    const std::string typed = event["data"].asString();
+    if (typed == "-" && lastKeyUnidentified_ && event["cancelable"].asBool()) {
         // What the minus key does before its character arrives.
-        event.call<void>("preventDefault");
+        event.call("preventDefault");
         if (onKeyDown) {
             onKeyDown(minusKeyCode, 0);
         }
@@ -127,8 +127,8 @@ void EntryBox::onBeforeInput(dom::val& event)
     if (kept == typed) {
         return;
     }
-    if (event["cancelable"].as<bool>()) {
-        event.call<void>("preventDefault");
+    if (event["cancelable"].asBool()) {
+        event.call("preventDefault");
         if (!kept.empty()) {
             insertTyped(kept);
         }
@@ -137,29 +137,29 @@ void EntryBox::onBeforeInput(dom::val& event)
 
 // An input method's text cannot be refused while it is composed; its
 // committed text is filtered like typed characters once composing ends.
-void EntryBox::onCompositionEnd(dom::val& event)
+void EntryBox::onCompositionEnd(dom::JsValue& event)
 {
     if (mode_ != InputMode::integerEntry || !event["data"].isString()) {
         return;
     }
-    const dom::val committed = event["data"];
-    const std::string typed = committed.as<std::string>();
+    const dom::JsValue committed = event["data"];
+    const std::string typed = committed.asString();
     const std::string kept = acceptedCharacters(mode_, typed);
-    const int end = input_["selectionStart"].as<int>();
-    const int start = end - committed["length"].as<int>();
+    const int end = input_["selectionStart"].asInt();
+    const int start = end - committed["length"].asInt();
     if (kept == typed || start < 0 ||
-        input_["value"].call<dom::val>("slice", start, end).as<std::string>() != typed) {
+        input_["value"].call("slice", start, end).asString() != typed) {
         return;
     }
-    input_.call<void>("setRangeText", kept, start, end, std::string("end"));
+    input_.call("setRangeText", kept, start, end, std::string("end"));
     raiseTextChanged();
 }
 
 void EntryBox::insertTyped(const std::string& text)
 {
-    const dom::val start = input_["selectionStart"];
-    const dom::val end = input_["selectionEnd"];
-    input_.call<void>("setRangeText", text, start, end, std::string("end"));
+    const dom::JsValue start = input_["selectionStart"];
+    const dom::JsValue end = input_["selectionEnd"];
+    input_.call("setRangeText", text, start, end, std::string("end"));
     raiseTextChanged();
 }
 
@@ -181,9 +181,9 @@ void EntryBox::normaliseInteger()
     if (cleaned == text()) {
         return;
     }
-    const int remembered = input_["selectionStart"].as<int>();
+    const int remembered = input_["selectionStart"].asInt();
     writeText(cleaned);
-    input_.call<void>("setSelectionRange", remembered, remembered);
+    input_.call("setSelectionRange", remembered, remembered);
 }
 
 void EntryBox::raiseTextChanged()

@@ -17,7 +17,7 @@ namespace quendal {
 // cleans the text when the focus leaves.
 class EntryBox final {
 public:
-    explicit EntryBox(dom::val input);
+    explicit EntryBox(dom::JsValue input);
 
     Text text() const;
     void writeText(const Text& text);
@@ -28,13 +28,13 @@ public:
     void focus();
 
     // The box's share of the page's events.
-    void onKeyDownEvent(dom::val& event);
-    void onBeforeInput(dom::val& event);
-    void onCompositionEnd(dom::val& event);
+    void onKeyDownEvent(dom::JsValue& event);
+    void onBeforeInput(dom::JsValue& event);
+    void onCompositionEnd(dom::JsValue& event);
     void onInput();
     void onFocusOut();
 
-    const dom::val& element() const { return input_; }
+    const dom::JsValue& element() const { return input_; }
 
     std::function<void()> onTextChanged;
     std::function<void(std::int32_t keyCode, std::int32_t shiftState)> onKeyDown;
@@ -45,7 +45,7 @@ private:
     void insertTyped(const std::string& text);
     void normaliseInteger();
 
-    dom::val input_;
+    dom::JsValue input_;
     InputMode mode_ = InputMode::readOnly;
     // A virtual keyboard's key (code 229) names no key: its minus is known
     // only from the character it sends.

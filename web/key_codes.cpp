@@ -34,9 +34,9 @@ std::int32_t digitKey(const std::string& code)
 
 }  // namespace
 
-std::int32_t windowsKeyCode(const dom::val& event)
+std::int32_t windowsKeyCode(const dom::JsValue& event)
 {
-    const std::string code = event["code"].isString() ? event["code"].as<std::string>() : std::string();
+    const std::string code = event["code"].isString() ? event["code"].asString() : std::string();
     for (const NamedKey& key : namedKeys) {
         if (code == key.code) {
             return key.windowsCode;
@@ -46,20 +46,20 @@ std::int32_t windowsKeyCode(const dom::val& event)
     if (digit >= 0) {
         return digit;
     }
-    return event["keyCode"].as<std::int32_t>() & 0xFF;
+    return event["keyCode"].asInt() & 0xFF;
 }
 
-std::int32_t shiftStateOf(const dom::val& event)
+std::int32_t shiftStateOf(const dom::JsValue& event)
 {
-    const std::string key = event["key"].isString() ? event["key"].as<std::string>() : std::string();
+    const std::string key = event["key"].isString() ? event["key"].asString() : std::string();
     std::int32_t state = 0;
-    if (event["ctrlKey"].as<bool>() && key != "Control") {
+    if (event["ctrlKey"].asBool() && key != "Control") {
         state |= 1;
     }
-    if (event["shiftKey"].as<bool>() && key != "Shift") {
+    if (event["shiftKey"].asBool() && key != "Shift") {
         state |= 2;
     }
-    if (event["altKey"].as<bool>() && key != "Alt") {
+    if (event["altKey"].asBool() && key != "Alt") {
         state |= 4;
     }
     return state;

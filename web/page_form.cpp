@@ -83,7 +83,7 @@ void PageForm::setFocus()
 
 bool PageForm::ruleChecked(CalcRule rule) const
 {
-    return window_.ruleButton(rule)["checked"].as<bool>();
+    return window_.ruleButton(rule)["checked"].asBool();
 }
 
 void PageForm::setRuleChecked(CalcRule rule, bool checked)

@@ -33,10 +33,10 @@ std::optional<CalcRule> ruleWith(ControlId id, ControlId (*controlOfRule)(CalcRu
 
 // WebKitGTK names Shift+Tab's key (X11's ISO_Left_Tab) "Unidentified":
 // then the key's place on the keyboard tells it.
-bool isKey(const dom::val& event, const char* key)
+bool isKey(const dom::JsValue& event, const char* key)
 {
-    const std::string name = event["key"].as<std::string>();
-    return name == key || (name == "Unidentified" && event["code"].isString() && event["code"].as<std::string>() == key);
+    const std::string name = event["key"].asString();
+    return name == key || (name == "Unidentified" && event["code"].isString() && event["code"].asString() == key);
 }
 
 }  // namespace
@@ -80,17 +80,17 @@ void PageWindow::takeOverControls()
     }
 }
 
-void PageWindow::adopt(const LayoutControl& row, dom::val element)
+void PageWindow::adopt(const LayoutControl& row, dom::JsValue element)
 {
     elements_[layoutIndex(row.id)] = std::move(element);
 }
 
-dom::val& PageWindow::element(ControlId id)
+dom::JsValue& PageWindow::element(ControlId id)
 {
     return elements_[layoutIndex(id)];
 }
 
-dom::val& PageWindow::ruleButton(CalcRule rule)
+dom::JsValue& PageWindow::ruleButton(CalcRule rule)
 {
     return element(ruleButtonId(rule));
 }
@@ -100,13 +100,13 @@ std::int32_t PageWindow::width() const
     return dom::offsetWidth(formElement_);
 }
 
-std::optional<ControlId> PageWindow::controlOf(const dom::val& target) const
+std::optional<ControlId> PageWindow::controlOf(const dom::JsValue& target) const
 {
     // A date box's inner fields report the box itself as their target.
-    if (!target.instanceof (dom::val::global("HTMLElement"))) {
+    if (!target.isInstanceOf("HTMLElement")) {
         return std::nullopt;
     }
-    const std::string id = target["id"].as<std::string>();
+    const std::string id = target["id"].asString();
     for (const LayoutControl& row : windowLayout()) {
         if (id == row.layoutName) {
             return row.id;
@@ -182,17 +182,17 @@ void PageWindow::show()
 {
     explain();
     updatePrintout();
-    formElement_.call<void>("removeAttribute", std::string("aria-busy"));
-    element(ruleButtonId(CalcRule::fromEndAndDuration)).call<void>("focus");
+    formElement_.call("removeAttribute", std::string("aria-busy"));
+    element(ruleButtonId(CalcRule::fromEndAndDuration)).call("focus");
 }
 
-void PageWindow::handleEvent(const std::string& type, dom::val& event)
+void PageWindow::handleEvent(const std::string& type, dom::JsValue& event)
 {
     if (type == "submit") {
-        event.call<void>("preventDefault");  // the form computes, it never leaves the page
+        event.call("preventDefault");  // the form computes, it never leaves the page
         return;
     }
-    const dom::val target = event["target"];
+    const dom::JsValue target = event["target"];
     if (type == "click" && target.strictlyEquals(shareButton_)) {
         gate_.deliverHeldChange();  // a date just picked is part of what is passed on
         shareResult(fromGbk(resultSentence(form_)), calculationAddress());
@@ -207,7 +207,7 @@ void PageWindow::handleEvent(const std::string& type, dom::val& event)
     }
     if (type == "mousedown" && target.strictlyEquals(computeButton_)) {
         gate_.deliverHeldChange();
-        event.call<void>("preventDefault");  // the focus, and a phone's keyboard, stay in the duration box
+        event.call("preventDefault");  // the focus, and a phone's keyboard, stay in the duration box
         return;
     }
     const std::optional<ControlId> id = controlOf(target);
@@ -226,7 +226,7 @@ void PageWindow::handleEvent(const std::string& type, dom::val& event)
     stateChanged();
 }
 
-void PageWindow::handleControlEvent(const std::string& type, ControlId id, dom::val& event)
+void PageWindow::handleControlEvent(const std::string& type, ControlId id, dom::JsValue& event)
 {
     if (type == "keydown") {
         if (!routeKey(id, event) && id == ControlId::durationBox) {
@@ -261,12 +261,12 @@ void PageWindow::handleControlEvent(const std::string& type, ControlId id, dom::
     } else if (type == "mousedown" && ruleOfLabel(id)) {
         // A press on a rule's label chooses the rule and leaves the focus
         // where it was; the second press of a double click is no press.
-        event.call<void>("preventDefault");
-        if (event["button"].as<int>() == 0 && event["detail"].as<int>() % 2 == 1 && onRuleChosen_) {
+        event.call("preventDefault");
+        if (event["button"].asInt() == 0 && event["detail"].asInt() % 2 == 1 && onRuleChosen_) {
             onRuleChosen_(*ruleOfLabel(id));
         }
     } else if (type == "click" && ruleOfLabel(id)) {
-        event.call<void>("preventDefault");  // the press has chosen already
+        event.call("preventDefault");  // the press has chosen already
     } else if (type == "click" && ruleOfButton(id) && onRuleChosen_) {
         onRuleChosen_(*ruleOfButton(id));
     }
@@ -274,15 +274,15 @@ void PageWindow::handleControlEvent(const std::string& type, ControlId id, dom::
 
 // Tab and Shift+Tab walk the window's cycle, and leave the form at either
 // end as in any page; the arrow keys on a rule button walk the rules.
-bool PageWindow::routeKey(ControlId id, dom::val& event)
+bool PageWindow::routeKey(ControlId id, dom::JsValue& event)
 {
     const bool modified =
-        event["ctrlKey"].as<bool>() || event["altKey"].as<bool>() || event["metaKey"].as<bool>();
+        event["ctrlKey"].asBool() || event["altKey"].asBool() || event["metaKey"].asBool();
     const auto& cycle = focusCycle();
     if (isKey(event, "Tab") && !modified) {
         for (std::size_t i = 0; i < cycle.size(); ++i) {
             if (cycle[i] == id) {
-                moveFocus(i, !event["shiftKey"].as<bool>(), event);
+                moveFocus(i, !event["shiftKey"].asBool(), event);
                 return true;
             }
         }
@@ -293,14 +293,14 @@ bool PageWindow::routeKey(ControlId id, dom::val& event)
     if (!rule || !(forward || isKey(event, "ArrowUp") || isKey(event, "ArrowLeft"))) {
         return false;
     }
-    event.call<void>("preventDefault");
-    if (!event["altKey"].as<bool>()) {
+    event.call("preventDefault");
+    if (!event["altKey"].asBool()) {
         stepRule(*rule, forward);
     }
     return true;
 }
 
-void PageWindow::moveFocus(std::size_t from, bool forward, dom::val& event)
+void PageWindow::moveFocus(std::size_t from, bool forward, dom::JsValue& event)
 {
     const auto& cycle = focusCycle();
     if ((forward && from + 1 == cycle.size()) || (!forward && from == 0)) {
@@ -308,12 +308,12 @@ void PageWindow::moveFocus(std::size_t from, bool forward, dom::val& event)
         // browser moves on to what lies after or before the form.
         return;
     }
-    event.call<void>("preventDefault");
+    event.call("preventDefault");
     const std::size_t next = cyclicNeighbour(from, cycle.size(), forward, [this, &cycle](std::size_t at) {
         return dom::isVisible(element(cycle[at]));
     });
     if (next < cycle.size()) {
-        element(cycle[next]).call<void>("focus");
+        element(cycle[next]).call("focus");
     }
 }
 
@@ -336,7 +336,7 @@ void PageWindow::stepRule(CalcRule from, bool forward)
     if (onRuleChosen_) {
         onRuleChosen_(chosen);  // the chosen button's click
     }
-    ruleButton(chosen).call<void>("focus");
+    ruleButton(chosen).call("focus");
 }
 
 void PageWindow::stateChanged()
@@ -351,7 +351,7 @@ void PageWindow::updatePrintout()
     std::string ruleWords;
     for (const CalcRule rule : allRules) {
         if (form_.ruleChecked(rule)) {
-            ruleWords = element(ruleLabelId(rule))["textContent"].as<std::string>();
+            ruleWords = element(ruleLabelId(rule))["textContent"].asString();
         }
     }
     printout_.show(form_, ruleWords, calculationAddress());
@@ -359,7 +359,7 @@ void PageWindow::updatePrintout()
 
 std::string PageWindow::calculationAddress() const
 {
-    const std::string address = dom::val::global("location")["href"].as<std::string>();
+    const std::string address = dom::JsValue::global("location")["href"].asString();
     return address.substr(0, address.find('#')) + "#" + calculationLinkOf(form_);
 }
 
@@ -397,16 +397,16 @@ void PageWindow::setExplanation(ControlId id, const Text& text)
         return;
     }
     current = std::move(shown);
-    dom::val& control = element(id);
-    control.call<void>("setAttribute", std::string("aria-description"), current);
+    dom::JsValue& control = element(id);
+    control.call("setAttribute", std::string("aria-description"), current);
     control.set("title", current);
 }
 
-void PageWindow::showExplanationOf(const dom::val& target)
+void PageWindow::showExplanationOf(const dom::JsValue& target)
 {
     const std::optional<ControlId> id = controlOf(target);
     const std::string text = id ? explanations_[layoutIndex(*id)] : std::string();
-    if (explanationLine_["textContent"].as<std::string>() != text) {
+    if (explanationLine_["textContent"].asString() != text) {
         explanationLine_.set("textContent", text);
     }
 }

@@ -46,27 +46,27 @@ public:
     EntryBox& intervalBox() { return *intervalBox_; }
     DateBox& startDateBox() { return *startDateBox_; }
     DateBox& endDateBox() { return *endDateBox_; }
-    dom::val& ruleButton(CalcRule rule);
+    dom::JsValue& ruleButton(CalcRule rule);
     Banner& banner() { return *banner_; }
     // The form's width in CSS pixels: where a banner message starts again.
     std::int32_t width() const;
 
-    void handleEvent(const std::string& type, dom::val& event) override;
+    void handleEvent(const std::string& type, dom::JsValue& event) override;
 
 private:
     void start(std::uint32_t milliseconds) override;  // the gate's retry
 
     void takeOverControls();
-    void adopt(const LayoutControl& row, dom::val element);
-    dom::val& element(ControlId id);
-    std::optional<ControlId> controlOf(const dom::val& target) const;
+    void adopt(const LayoutControl& row, dom::JsValue element);
+    dom::JsValue& element(ControlId id);
+    std::optional<ControlId> controlOf(const dom::JsValue& target) const;
     std::optional<CalcRule> ruleOfLabel(ControlId id) const;
     std::optional<CalcRule> ruleOfButton(ControlId id) const;
     bool isDateBox(ControlId id) const;
 
-    void handleControlEvent(const std::string& type, ControlId id, dom::val& event);
-    bool routeKey(ControlId id, dom::val& event);
-    void moveFocus(std::size_t from, bool forward, dom::val& event);
+    void handleControlEvent(const std::string& type, ControlId id, dom::JsValue& event);
+    bool routeKey(ControlId id, dom::JsValue& event);
+    void moveFocus(std::size_t from, bool forward, dom::JsValue& event);
     void stepRule(CalcRule from, bool forward);
     void stateChanged();
     void explain();
@@ -74,16 +74,16 @@ private:
     void updatePrintout();
     // The page's own address with the current calculation's link.
     std::string calculationAddress() const;
-    void showExplanationOf(const dom::val& target);
+    void showExplanationOf(const dom::JsValue& target);
     void setExplanation(ControlId id, const Text& text);
 
-    dom::val formElement_;
-    dom::val explanationLine_;
-    dom::val computeButton_;
-    dom::val noticeLine_;
-    dom::val shareButton_;
+    dom::JsValue formElement_;
+    dom::JsValue explanationLine_;
+    dom::JsValue computeButton_;
+    dom::JsValue noticeLine_;
+    dom::JsValue shareButton_;
     std::string addressLink_;  // the fragment last written to the address bar
-    std::vector<dom::val> elements_ = std::vector<dom::val>(layoutControlCount, dom::val::undefined());
+    std::vector<dom::JsValue> elements_ = std::vector<dom::JsValue>(layoutControlCount, dom::JsValue());
     std::array<std::string, layoutControlCount> explanations_;
     DateChangeGate gate_;
     dom::Timeout retry_;

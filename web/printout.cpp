@@ -6,9 +6,9 @@ namespace quendal {
 
 namespace {
 
-void setText(dom::val& element, const std::string& text)
+void setText(dom::JsValue& element, const std::string& text)
 {
-    if (element["textContent"].as<std::string>() != text) {
+    if (element["textContent"].asString() != text) {
         element.set("textContent", text);
     }
 }

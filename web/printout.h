@@ -19,14 +19,14 @@ public:
     void show(const CalculatorForm& form, const std::string& ruleWords, const std::string& link);
 
 private:
-    dom::val sentence_;
-    dom::val start_;
-    dom::val end_;
-    dom::val duration_;
-    dom::val interval_;
-    dom::val rule_;
-    dom::val printed_;
-    dom::val link_;
+    dom::JsValue sentence_;
+    dom::JsValue start_;
+    dom::JsValue end_;
+    dom::JsValue duration_;
+    dom::JsValue interval_;
+    dom::JsValue rule_;
+    dom::JsValue printed_;
+    dom::JsValue link_;
 };
 
 }  // namespace quendal
