@@ -19,39 +19,27 @@
             memories.add(this);
         }
     };
-    const OriginalInstance = WebAssembly.Instance;
-    WebAssembly.Instance = class extends OriginalInstance {
-        constructor(module, imports) {
-            super(module, imports);
-            keepMemories(this);
-        }
-    };
     // When the page's module was compiled and instantiated, for where the
     // time to the figures goes.
     globalThis.benchStages = {};
     const noteStage = (stage) => {
         globalThis.benchStages[stage] ??= performance.now();
     };
-    for (const name of ["compile", "compileStreaming"]) {
-        const original = WebAssembly[name];
-        WebAssembly[name] = (...args) =>
-            original(...args).then((module) => {
-                noteStage("compiled");
-                return module;
-            });
-    }
-    for (const name of ["instantiate", "instantiateStreaming"]) {
-        const original = WebAssembly[name];
-        WebAssembly[name] = (...args) =>
-            original(...args).then((result) => {
-                keepMemories(result.instance ?? result);
-                if (result.module) {
-                    noteStage("compiled");
-                }
-                noteStage("instantiated");
-                return result;
-            });
-    }
+    const OriginalModule = WebAssembly.Module;
+    WebAssembly.Module = class extends OriginalModule {
+        constructor(bytes) {
+            super(bytes);
+            noteStage("compiled");
+        }
+    };
+    const OriginalInstance = WebAssembly.Instance;
+    WebAssembly.Instance = class extends OriginalInstance {
+        constructor(module, imports) {
+            super(module, imports);
+            keepMemories(this);
+            noteStage("instantiated");
+        }
+    };
     // The page's core has started when it marks the form no longer busy.
     new MutationObserver((records, observer) => {
         if (records.some((record) => !record.target.hasAttribute("aria-busy"))) {

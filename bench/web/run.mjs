@@ -95,7 +95,7 @@ async function figuresShown(tab, mustBeFromWorker) {
     const shown = await tab.evaluate(() => ({
         navigationMs: globalThis.benchFiguresShownMs,
         responseEndMs: performance.getEntriesByType("navigation")[0].responseEnd,
-        moduleInMs: performance.getEntriesByType("resource").find((entry) => entry.name.endsWith(".wasm"))?.responseEnd,
+        moduleInMs: performance.getEntriesByType("resource").find((entry) => entry.name.endsWith("/quendal-module.js"))?.responseEnd,
         compiledMs: globalThis.benchStages.compiled,
         instantiatedMs: globalThis.benchStages.instantiated,
         startedMs: globalThis.benchStages.started,

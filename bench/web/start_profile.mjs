@@ -22,7 +22,8 @@ function addProfile(profile, underMain, bySelf) {
     profile.samples.forEach((id, index) => selfMs.set(id, (selfMs.get(id) ?? 0) + (profile.timeDeltas[index + 1] ?? 0) / 1000));
     const totalMs = (node) => (selfMs.get(node.id) ?? 0) + (node.children ?? []).reduce((sum, child) => sum + totalMs(nodes.get(child)), 0);
     const walk = (node, path) => {
-        const inMain = path.length > 0 || nameOf(node).startsWith("main quendal.wasm");
+        // The module compiled from its bytes is named by V8 (wasm://wasm/...).
+        const inMain = path.length > 0 || (node.callFrame.functionName === "main" && node.callFrame.url.startsWith("wasm://"));
         const here = inMain ? [...path, nameOf(node)] : path;
         if (inMain) {
             const key = here.join("\u0000");

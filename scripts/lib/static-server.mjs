@@ -15,7 +15,6 @@ const contentTypes = {
     ".css": "text/css; charset=utf-8",
     ".js": "text/javascript; charset=utf-8",
     ".mjs": "text/javascript; charset=utf-8",
-    ".wasm": "application/wasm",
     ".json": "application/json",
     ".webmanifest": "application/manifest+json",
     ".png": "image/png",

@@ -1,9 +1,12 @@
 // The page's two layouts: the desktop window at its layout rectangles, and
 // one column on a phone, driven by touch where the engine emulates it.
 import assert from "node:assert/strict";
+import { appendFile } from "node:fs/promises";
+import { join } from "node:path";
 import { describe, it } from "node:test";
-import { desktopViewport, phoneViewport, sharedBrowser, unlessEngineLacks, withPage } from "./support/browser.mjs";
+import { desktopViewport, openPage, phoneViewport, sharedBrowser, unlessEngineLacks, withPage } from "./support/browser.mjs";
 import { addDays, computedStyle, contrast, controls, cycle, rule1, rule2, rule3, surround, typeVirtually } from "./support/form.mjs";
+import { withSiteCopy } from "./support/site-copy.mjs";
 
 const shared = sharedBrowser();
 
@@ -45,11 +48,24 @@ describe("at desktop width", () => {
         }
     });
 
-    // Blocked, the script in the head would leave the loader to fetch and
-    // compile the module itself, later: the page would still work.
-    it("starts the module from the script in its head, which its Content-Security-Policy lets run", async () => {
-        await withPage(shared, {}, async (page) => {
-            assert.equal(await page.evaluate(() => typeof globalThis.Module?.instantiateWasm), "function");
+    // The module is compiled and started in the page's deferred scripts, so
+    // that DOMContentLoaded and the browser's first frame find the dates and
+    // figures in place. A copy of the loader notes the form as the loader
+    // leaves it: a start-up left to a later task (the module compiled
+    // asynchronously) leaves it busy and empty.
+    it("has started the calculator when its loader script returns, before the first frame", async () => {
+        await withSiteCopy(async ({ folder, url }) => {
+            await appendFile(
+                join(folder, "quendal.js"),
+                `\nglobalThis.formAfterLoader = [document.getElementById("window").hasAttribute("aria-busy"),
+                    document.getElementById("编辑框_工期天数").value];\n`
+            );
+            const { page, close } = await openPage(shared.browser, url);
+            try {
+                assert.deepEqual(await page.evaluate(() => globalThis.formAfterLoader), [false, "30"]);
+            } finally {
+                await close();
+            }
         });
     });
 
