@@ -1,7 +1,7 @@
 // The page's two layouts: the desktop window at its layout rectangles, and
 // one column on a phone, driven by touch where the engine emulates it.
 import assert from "node:assert/strict";
-import { appendFile } from "node:fs/promises";
+import { appendFile, readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { describe, it } from "node:test";
 import { desktopViewport, openPage, phoneViewport, sharedBrowser, unlessEngineLacks, withPage } from "./support/browser.mjs";
@@ -63,6 +63,29 @@ describe("at desktop width", () => {
             const { page, close } = await openPage(shared.browser, url);
             try {
                 assert.deepEqual(await page.evaluate(() => globalThis.formAfterLoader), [false, "30"]);
+            } finally {
+                await close();
+            }
+        });
+    });
+
+    // The page's first frame waits for the module and the loader (their
+    // blocking="render"): a script put first in a copy of the page notes the
+    // form at the first animation frame, before anything is painted.
+    it("paints its first frame with the dates and figures", { skip: unlessEngineLacks("renderBlocking") }, async () => {
+        await withSiteCopy(async ({ folder, url }) => {
+            await writeFile(
+                join(folder, "note-first-frame.js"),
+                `requestAnimationFrame(() => {
+                    globalThis.formAtFirstFrame = [document.getElementById("window")?.hasAttribute("aria-busy"),
+                        document.getElementById("编辑框_工期天数")?.value];
+                });`
+            );
+            const index = join(folder, "index.html");
+            await writeFile(index, (await readFile(index, "utf8")).replace("<head>", '<head>\n<script src="note-first-frame.js"></script>'));
+            const { page, close } = await openPage(shared.browser, url);
+            try {
+                assert.deepEqual(await page.evaluate(() => globalThis.formAtFirstFrame), [false, "30"]);
             } finally {
                 await close();
             }

@@ -17,15 +17,17 @@ if (!["chromium", "firefox", "webkit"].includes(engine)) {
     throw new Error(`QUENDAL_WEB_ENGINE: no engine ${engine}`);
 }
 
-// What an engine's automation cannot do, by capability: the reason a test
-// that needs it is skipped there.
+// What an engine or its automation cannot do, by capability: the reason a
+// test that needs it is skipped there.
 const missing = {
     firefox: {
+        renderBlocking: "Firefox has no render-blocking scripts: it may paint before the deferred scripts run",
         devtools: "the DevTools protocol is Chromium's",
         touch: "WebDriver BiDi emulates no touch screen (no coarse pointer)",
         media: "puppeteer emulates media features (reduced motion, dark theme) over the DevTools protocol only",
     },
     webkit: {
+        renderBlocking: "WebKit has no render-blocking scripts: its first paint waits for them only while it holds painting back",
         devtools: "the DevTools protocol is Chromium's",
         touch: "classic WebDriver emulates no touch screen (no coarse pointer)",
         clock: "classic WebDriver runs no script before the page's own, so no page clock",
