@@ -58,11 +58,6 @@ JsValue::~JsValue()
     quendal_js_release(handle_);
 }
 
-JsValue JsValue::null()
-{
-    return adopt(nullHandle);
-}
-
 JsValue JsValue::global(const char* name)
 {
     return adopt(quendal_js_global(name));

@@ -22,7 +22,6 @@ public:
     JsValue& operator=(JsValue&& other) noexcept;
     ~JsValue();
 
-    static JsValue null();
     static JsValue global(const char* name);
     // Takes over a slot the JavaScript side has filled for the module.
     static JsValue adopt(int handle);
@@ -48,7 +47,6 @@ public:
     std::string asString() const;
     int asInt() const;
     bool asBool() const;
-    bool isUndefined() const { return handle_ == undefinedHandle; }
     bool isNull() const { return handle_ == nullHandle; }
     bool isString() const;
     bool isInstanceOf(const char* constructorName) const;
