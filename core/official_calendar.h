@@ -25,7 +25,8 @@ enum class DayKind {
 
 struct DayStatus {
     DayKind kind;
-    std::string_view holiday;  // UTF-8 name of the holiday period ("春节"), else empty
+    std::string_view holiday;  // UTF-8 name of the holiday period ("春节") that a day
+                               // off or a make-up day belongs to, else empty
     bool yearCovered;          // false: the kind comes from the weekday alone
 };
 
