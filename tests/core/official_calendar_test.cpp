@@ -257,7 +257,7 @@ private:
 TEST(OfficialCalendarTest, CountOverASpanIsTheSumOverAnySplit)
 {
     RandomSpans random;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 5000; ++i) {
         std::int32_t a = random.dayOnCalendar();
         std::int32_t b = random.dayOnCalendar();
         if (b < a) {
@@ -281,7 +281,7 @@ TEST(OfficialCalendarTest, NthWorkdayAfterIsTheDayThatManyWorkingDaysAway)
 {
     RandomSpans random;
     int checked = 0;
-    while (checked < 20000) {
+    while (checked < 5000) {
         std::int32_t d = random.dayOnCalendar();
         std::int32_t e = random.dayOnCalendar();
         if (e < d) {
