@@ -6,6 +6,8 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "date_value.h"
 #include "official_calendar.h"
@@ -91,6 +93,51 @@ INSTANTIATE_TEST_SUITE_P(
         NamedDayCase{"uncoveredWednesdayBefore", day(2003, 10, 1), DayKind::workday, "", false},
         NamedDayCase{"firstDay", day(100, 1, 1), DayKind::workday, "", false},
         NamedDayCase{"lastDayFriday", day(9999, 12, 31), DayKind::workday, "", false}),
+    ::quendal::testing::RowName());
+
+// Where Mid-Autumn falls beside National Day, the notice gives the run of
+// days off and its make-up days one item with one heading: every day of it
+// carries that name, in the notice's order, never a mix of the two.
+struct CombinedPeriodCase {
+    const char* name;
+    DateParts firstDayOff;
+    DateParts lastDayOff;
+    std::vector<DateParts> makeupDays;
+    const char* holiday;
+};
+
+class CombinedPeriodTest : public ::testing::TestWithParam<CombinedPeriodCase> {};
+
+TEST_P(CombinedPeriodTest, EveryDayCarriesTheItemsName)
+{
+    const CombinedPeriodCase& row = GetParam();
+    for (std::int32_t n = number(row.firstDayOff); n <= number(row.lastDayOff); ++n) {
+        const auto status = officialDayStatus(fromNumber(n));
+        ASSERT_TRUE(status.has_value());
+        EXPECT_EQ(status->kind, DayKind::statutoryHoliday) << isoDay(fromNumber(n));
+        EXPECT_EQ(status->holiday, std::string_view{row.holiday}) << isoDay(fromNumber(n));
+    }
+    for (const DateParts& makeup : row.makeupDays) {
+        const auto status = officialDayStatus(makeup);
+        ASSERT_TRUE(status.has_value());
+        EXPECT_EQ(status->kind, DayKind::makeupWorkday) << isoDay(makeup);
+        EXPECT_EQ(status->holiday, std::string_view{row.holiday}) << isoDay(makeup);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CombinedPeriodTest,
+    ::testing::Values(
+        CombinedPeriodCase{"year2009", day(2009, 10, 1), day(2009, 10, 8), {day(2009, 9, 27), day(2009, 10, 10)},
+                           "国庆节、中秋节"},
+        CombinedPeriodCase{"year2012", day(2012, 9, 30), day(2012, 10, 7), {day(2012, 9, 29)}, "中秋节、国庆节"},
+        CombinedPeriodCase{"year2017", day(2017, 10, 1), day(2017, 10, 8), {day(2017, 9, 30)}, "中秋节、国庆节"},
+        CombinedPeriodCase{"year2020", day(2020, 10, 1), day(2020, 10, 8), {day(2020, 9, 27), day(2020, 10, 10)},
+                           "国庆节、中秋节"},
+        CombinedPeriodCase{"year2023", day(2023, 9, 29), day(2023, 10, 6), {day(2023, 10, 7), day(2023, 10, 8)},
+                           "中秋节、国庆节"},
+        CombinedPeriodCase{"year2025", day(2025, 10, 1), day(2025, 10, 8), {day(2025, 9, 28), day(2025, 10, 11)},
+                           "国庆节、中秋节"}),
     ::quendal::testing::RowName());
 
 TEST(OfficialCalendarTest, KnowsItsYears)
