@@ -52,7 +52,7 @@ export const engines = {
                         headless: true,
                         userDataDir: profile,
                         defaultViewport: desktopViewport,
-                        extraPrefsFirefox: firefoxPrefs,
+                        extraPrefsFirefox: { ...firefoxPrefs, ...JSON.parse(process.env.BENCH_FIREFOX_PREFS ?? "{}") },
                         env: chineseEnvironment,
                     }),
                 ),

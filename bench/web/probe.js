@@ -19,8 +19,8 @@
             memories.add(this);
         }
     };
-    // When the page's module was compiled and instantiated, for where the
-    // time to the figures goes.
+    // When the page's module began compiling, was compiled and was
+    // instantiated, for where the time to the figures goes.
     globalThis.benchStages = {};
     const noteStage = (stage) => {
         globalThis.benchStages[stage] ??= performance.now();
@@ -28,6 +28,7 @@
     const OriginalModule = WebAssembly.Module;
     WebAssembly.Module = class extends OriginalModule {
         constructor(bytes) {
+            noteStage("compiling");
             super(bytes);
             noteStage("compiled");
         }
