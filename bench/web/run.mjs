@@ -114,6 +114,7 @@ async function measureMemoryAndIdle(tab, engineName) {
         await session.send("Performance.enable");
         const { metrics } = await session.send("Performance.getMetrics");
         const heapBytes = metrics.find((metric) => metric.name === "JSHeapUsedSize").value;
+        await session.send("Performance.disable");
         const wasmBytes = await tab.evaluate("globalThis.benchWasmBytes()");
         Object.assign(result, { jsKiB: (heapBytes + wasmBytes) / 1024, heapKiB: heapBytes / 1024, wasmKiB: wasmBytes / 1024 });
     }
