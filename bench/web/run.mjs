@@ -87,6 +87,7 @@ async function figuresShown(tab, mustBeFromWorker) {
         responseEndMs: performance.getEntriesByType("navigation")[0].responseEnd,
         parsedMs: performance.getEntriesByType("navigation")[0].domInteractive,
         moduleInMs: performance.getEntriesByType("resource").find((entry) => entry.name.endsWith("/quendal-module.js"))?.responseEnd ?? null,
+        decodingMs: globalThis.benchStages.decoding ?? null,
         compilingMs: globalThis.benchStages.compiling ?? null,
         compiledMs: globalThis.benchStages.compiled ?? null,
         instantiatedMs: globalThis.benchStages.instantiated ?? null,
@@ -247,7 +248,7 @@ function report(engineName, results) {
 
     // Where the page's time goes, in medians from the navigation's start.
     console.log(
-        "The page's stages (medians, ms from the navigation's start): document in / parsed / module's bytes in / compiling / compiled / instantiated / core started / first paint / figures",
+        "The page's stages (medians, ms from the navigation's start): document in / parsed / module's bytes in / its script running / compiling / compiled / instantiated / core started / first paint / figures",
     );
     console.log("  (the floor's: document in / parsed / first paint / figures)");
     for (const [key, label] of cases) {
@@ -264,7 +265,7 @@ function report(engineName, results) {
         // frame is painted: a first paint before them was a frame without them.
         const paintedEmpty = (kind) => results[kind].filter((run) => run[key].firstPaintMs !== null && run[key].firstPaintMs < run[key].navigationMs).length;
         console.log(
-            `  ${label}: ${["responseEndMs", "parsedMs", "moduleInMs", "compilingMs", "compiledMs", "instantiatedMs", "startedMs", "firstPaintMs", "navigationMs"].map(stage).join(" / ")}` +
+            `  ${label}: ${["responseEndMs", "parsedMs", "moduleInMs", "decodingMs", "compilingMs", "compiledMs", "instantiatedMs", "startedMs", "firstPaintMs", "navigationMs"].map(stage).join(" / ")}` +
                 `  (floor's: ${["responseEndMs", "parsedMs", "firstPaintMs", "navigationMs"].map(floorStage).join(" / ")})` +
                 `; painted before its figures in ${paintedEmpty("page")} of the page's runs, ${paintedEmpty("floor")} of the floor's`,
         );
