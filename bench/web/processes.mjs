@@ -5,6 +5,10 @@
 // the spinning one gets to run, so only content processes are candidates.
 import { readFile, readdir } from "node:fs/promises";
 
+// How long the tab spins, and each quiet span beside it.
+export const spinMs = 500;
+const sleep = (ms) => new Promise((resume) => setTimeout(resume, ms));
+
 // Time on a CPU of every thread of a process, in nanoseconds.
 export async function cpuNanoseconds(pid) {
     let sum = 0;
@@ -52,21 +56,29 @@ async function descendants(root, commandLine) {
 }
 
 // The content process of the tab: commandLine matches the engine's content
-// processes, spin(), run in the tab, keeps it busy for a few hundred
-// milliseconds.
+// processes, spin(), run in the tab, keeps it busy for a while. Each
+// candidate's growth during the spin is weighed against its growth over
+// the same time before and after: a process busy anyway (one the browser
+// has just started and is still setting up) grows in all three.
 export async function contentProcess(commandLine, spin) {
-    const cpu = async (pids) => new Map(await Promise.all(pids.map(async (pid) => [pid, await cpuNanoseconds(pid)])));
     const pids = await descendants(process.pid, commandLine);
-    const before = await cpu(pids);
-    await spin();
-    const after = await cpu(pids);
+    const cpu = async () => Promise.all(pids.map(cpuNanoseconds));
+    const timed = async (wait) => {
+        const [before, startedAt] = [await cpu(), performance.now()];
+        await wait();
+        const [after, ms] = [await cpu(), performance.now() - startedAt];
+        return after.map((ns, index) => (ns - before[index]) / ms);
+    };
+    const quietBefore = await timed(() => sleep(spinMs));
+    const spinning = await timed(spin);
+    const quietAfter = await timed(() => sleep(spinMs));
     let busiest = null;
-    let most = -1;
-    for (const [pid, ns] of after) {
-        const grown = ns - before.get(pid);
+    let most = -Infinity;
+    pids.forEach((pid, index) => {
+        const grown = spinning[index] - (quietBefore[index] + quietAfter[index]) / 2;
         if (grown > most) {
             [busiest, most] = [pid, grown];
         }
-    }
+    });
     return busiest;
 }

@@ -16,7 +16,7 @@ import { fileURLToPath } from "node:url";
 import { serveSite } from "../../scripts/lib/static-server.mjs";
 import { siteDir } from "./chromium.mjs";
 import { engines } from "./engines.mjs";
-import { contentProcess, cpuNanoseconds, privateKiB } from "./processes.mjs";
+import { contentProcess, cpuNanoseconds, privateKiB, spinMs } from "./processes.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 const runs = Number(process.env.BENCH_RUNS ?? 7);
@@ -102,7 +102,7 @@ async function figuresShown(tab, mustBeFromWorker) {
     return shown;
 }
 
-const spin = "(() => { for (const end = performance.now() + 300; performance.now() < end; ); return true; })()";
+const spin = `(() => { for (const end = performance.now() + ${spinMs}; performance.now() < end; ); return true; })()`;
 
 // Memory of the tab's content process and, in Chromium, its JS heap and
 // module memory after a forced collection; then its CPU time while idle.
