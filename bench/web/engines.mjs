@@ -2,8 +2,9 @@
 // and automation the page tests use: Debian's chromium over the DevTools
 // protocol and Firefox ESR over WebDriver BiDi (this folder's own
 // puppeteer-core), WebKit's MiniBrowser over classic WebDriver (the page
-// tests' client, which needs no node module). A tab has goto, reload,
-// evaluate (an expression's value, promises awaited) and close.
+// tests' client, which needs no node module). A tab has goto, reload and
+// evaluate (an expression's value, promises awaited); a puppeteer tab also
+// its page, for chromium's DevTools protocol.
 import puppeteer from "puppeteer-core";
 import { chineseEnvironment } from "../../scripts/lib/chromium-options.mjs";
 import { firefoxExecutable, firefoxPrefs } from "../../scripts/lib/firefox-options.mjs";
@@ -21,7 +22,6 @@ function puppeteerBrowser(browser) {
                 reload: () => page.reload({ waitUntil: "domcontentloaded" }),
                 evaluate: (expression) => page.evaluate(expression),
                 page,
-                close: () => page.close(),
             };
         },
         close: () => browser.close(),
@@ -76,7 +76,7 @@ export const engines = {
                         async open() {
                             const tab = await driver.newPage({ viewport: desktopViewport, timezoneId: "Asia/Shanghai" });
                             tabs.push(tab);
-                            return { goto: tab.goto, reload: tab.reload, evaluate: tab.evaluate, page: null, close: tab.close };
+                            return { goto: tab.goto, reload: tab.reload, evaluate: tab.evaluate };
                         },
                         close: () => Promise.all(tabs.map((tab) => tab.close())),
                     };
