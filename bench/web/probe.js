@@ -19,15 +19,24 @@
             memories.add(this);
         }
     };
-    // When the page's module was compiled and instantiated, for where the
-    // time to the figures goes.
+    // When the page's module began compiling, was compiled and was
+    // instantiated, for where the time to the figures goes.
     globalThis.benchStages = {};
     const noteStage = (stage) => {
         globalThis.benchStages[stage] ??= performance.now();
     };
+    // The module's script decodes its bytes first thing: when it began to run.
+    if (typeof Uint8Array.fromBase64 === "function") {
+        const originalFromBase64 = Uint8Array.fromBase64;
+        Uint8Array.fromBase64 = (...parameters) => {
+            noteStage("decoding");
+            return originalFromBase64.apply(Uint8Array, parameters);
+        };
+    }
     const OriginalModule = WebAssembly.Module;
     WebAssembly.Module = class extends OriginalModule {
         constructor(bytes) {
+            noteStage("compiling");
             super(bytes);
             noteStage("compiled");
         }

@@ -3,25 +3,14 @@
 // and each launch has a fresh temporary profile.
 import puppeteer from "puppeteer-core";
 import { chineseEnvironment, chromiumArgs, chromiumExecutable } from "../../../scripts/lib/chromium-options.mjs";
-
-// Kept from calling home; the asynchronous clipboard without a user's
-// gesture, as Chromium's granted permission gives it.
-const firefoxPrefs = {
-    "intl.accept_languages": "zh-CN",
-    "intl.locale.requested": "zh-CN",
-    "dom.events.testing.asyncClipboard": true,
-    "app.update.enabled": false,
-    "browser.shell.checkDefaultBrowser": false,
-    "datareporting.policy.dataSubmissionEnabled": false,
-    "toolkit.telemetry.enabled": false,
-};
+import { firefoxExecutable, firefoxPrefs } from "../../../scripts/lib/firefox-options.mjs";
 
 export async function launchPuppeteer(engine) {
     const browser =
         engine === "firefox"
             ? await puppeteer.launch({
                   browser: "firefox",
-                  executablePath: process.env.QUENDAL_FIREFOX ?? "/usr/bin/firefox-esr",
+                  executablePath: firefoxExecutable,
                   headless: true,
                   extraPrefsFirefox: firefoxPrefs,
                   env: chineseEnvironment,
