@@ -76,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"daysFraction", "rule=2&start=2026-12-13&days=4.5", unreadable},
                       ReadCase{"daysBeyondTheCalendar", "rule=2&start=2026-12-13&days=3615901", unreadable},
                       ReadCase{"brokenPercent", "rule=2&start=2026-12-13&days=%E0%A4%A", unreadable},
+                      // A link cut short inside an escape (as a chat app may
+                      // cut it) keeps a number before the cut.
+                      ReadCase{"cutInsideAnEscape", "#rule=2&start=2026-12-13&days=45%2", unreadable},
+                      ReadCase{"cutAfterThePercent", "#rule=2&start=2026-12-13&days=45%", unreadable},
                       ReadCase{"percentNotHex", "rule=%ZZ&start=2026-12-13", unreadable},
                       ReadCase{"encodedSeparator", "rule=2%26start=2026-12-13", unreadable},
                       ReadCase{"pairWithoutValue", "rule=2&start&days=45", unreadable},

@@ -40,3 +40,30 @@ for (const layout of layouts) {
             }
         }));
 }
+
+// A screen reader's browse mode reads the page in document order, whatever
+// places the stylesheet gives: each box must come directly after its
+// caption, with no other element or text between them.
+test("each box comes directly after its caption in the document", () =>
+    withPage(shared, {}, async (page) => {
+        const c = controls(page);
+        const boxes = [
+            [c.startDate, "开工日期："],
+            [c.endDate, "竣工日期："],
+            [c.interval, "间隔天数："],
+            [c.duration, "工期天数："],
+        ];
+        for (const [box, caption] of boxes) {
+            const before = await box.evaluate((element) => {
+                const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+                let text = null;
+                while (walker.nextNode()) {
+                    const node = walker.currentNode;
+                    if (!(node.compareDocumentPosition(element) & Node.DOCUMENT_POSITION_FOLLOWING)) break;
+                    if (node.data.trim()) text = node.data.trim();
+                }
+                return { element: element.previousElementSibling?.textContent ?? null, text };
+            });
+            assert.deepEqual(before, { element: caption, text: caption }, caption);
+        }
+    }));

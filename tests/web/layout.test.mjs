@@ -189,11 +189,17 @@ describe("on a phone, 360 x 740, by touch", () => {
                     .filter((element) => element.id !== "标签10" && element.tagName !== "FIELDSET")
                     .map((element) => [element.id, element.getBoundingClientRect()])
                     .filter(([, r]) => r.width > 0);
+                // A rule button's strip lies under its own label, as on the
+                // desktop, with its mark's 44-pixel column left clear.
+                const strip = (a, ra, b, rb) => {
+                    const button = document.getElementById(a);
+                    return button.type === "radio" && [...button.labels].some((label) => label.id === b) && rb.left >= ra.left + 44;
+                };
                 const found = [];
                 for (const [a, ra] of shown) {
                     for (const [b, rb] of shown) {
                         const apart = ra.right <= rb.left || rb.right <= ra.left || ra.bottom <= rb.top || rb.bottom <= ra.top;
-                        if (a < b && !apart) {
+                        if (a < b && !apart && !strip(a, ra, b, rb) && !strip(b, rb, a, ra)) {
                             found.push(`${a}/${b}`);
                         }
                     }
@@ -255,52 +261,60 @@ describe("at both widths", () => {
         ["phone", { viewport: phoneViewport, touch: true }],
     ];
 
-    // The focused control's ring and, for a rule button, its label's: its
-    // style, width and colour, and whether some other control paints over it
-    // at the middle of each side.
-    const rings = (page) =>
+    // The focused control's ring: its style, width and colour, whether some
+    // other control paints over it at the middle of each side, which other
+    // elements of the form draw a ring too, and for a rule button whether
+    // the ring holds its label's text (the mark is the button's own).
+    const ring = (page) =>
         page.evaluate(() => {
             const focused = document.activeElement;
-            const owners = focused.type === "radio" ? [focused, ...focused.labels] : [focused];
-            return owners.map((element) => {
-                const style = getComputedStyle(element);
-                const width = parseFloat(style.outlineWidth);
-                const out = (style.outlineStyle === "none" ? 0 : parseFloat(style.outlineOffset)) + width / 2;
-                const r = element.getBoundingClientRect();
-                const middles = [
-                    ["left", r.left - out, r.top + r.height / 2],
-                    ["right", r.right + out, r.top + r.height / 2],
-                    ["top", r.left + r.width / 2, r.top - out],
-                    ["bottom", r.left + r.width / 2, r.bottom + out],
-                ];
-                const covered = middles
-                    .filter(([, x, y]) => {
-                        const hit = document.elementFromPoint(x, y);
-                        return hit && !hit.contains(element) && !element.contains(hit);
-                    })
-                    .map(([side]) => side);
-                return { id: element.id, style: style.outlineStyle, width, colour: style.outlineColor, covered };
-            });
+            const style = getComputedStyle(focused);
+            const width = parseFloat(style.outlineWidth);
+            const out = (style.outlineStyle === "none" ? 0 : parseFloat(style.outlineOffset)) + width / 2;
+            const r = focused.getBoundingClientRect();
+            const middles = [
+                ["left", r.left - out, r.top + r.height / 2],
+                ["right", r.right + out, r.top + r.height / 2],
+                ["top", r.left + r.width / 2, r.top - out],
+                ["bottom", r.left + r.width / 2, r.bottom + out],
+            ];
+            const covered = middles
+                .filter(([, x, y]) => {
+                    const hit = document.elementFromPoint(x, y);
+                    return hit && !hit.contains(focused) && !focused.contains(hit);
+                })
+                .map(([side]) => side);
+            const others = [...document.querySelectorAll("#window, #window *")]
+                .filter((element) => element !== focused && getComputedStyle(element).outlineStyle !== "none")
+                .map((element) => element.id || element.tagName);
+            const outside = [...(focused.labels ?? [])]
+                .filter((label) => {
+                    const text = document.createRange();
+                    text.selectNodeContents(label);
+                    const t = text.getBoundingClientRect();
+                    return t.left < r.left || t.right > r.right || t.top < r.top || t.bottom > r.bottom;
+                })
+                .map((label) => label.id);
+            return { style: style.outlineStyle, width, colour: style.outlineColor, covered, others, outside };
         });
 
     for (const [name, options] of widths) {
-        it(`shows a ring of 2 pixels or more, 3:1 on the face colour, round every control taken by Tab (${name})`, async () => {
+        it(`shows one ring of 2 pixels or more, 3:1 on the face colour, round every control taken by Tab (${name})`, async () => {
             await withPage(shared, options, async (page) => {
                 await surround(page);
                 await page.focus("#before");
                 for (const id of cycle) {
                     await page.keyboard.press("Tab");
-                    for (const ring of await rings(page)) {
-                        const where = `${id}: ${ring.id}`;
-                        assert.equal(ring.style, "solid", where);
-                        assert.ok(ring.width >= 2, `${where}: ${ring.width} px`);
-                        const rgb = ring.colour.match(/\d+/g).slice(0, 3).map(Number);
-                        assert.ok(contrast(rgb, [240, 240, 240]) >= 3, `${where}: ${ring.colour}`);
-                        // A rule button's strip lies under its label on the
-                        // desktop: there the label's ring shows the row.
-                        const hidden = ring.id.startsWith("单选框") ? ring.covered.filter((side) => side === "left") : ring.covered;
-                        assert.deepEqual(hidden, [], `${where}: covered`);
-                    }
+                    const shown = await ring(page);
+                    assert.equal(shown.style, "solid", id);
+                    assert.ok(shown.width >= 2, `${id}: ${shown.width} px`);
+                    const rgb = shown.colour.match(/\d+/g).slice(0, 3).map(Number);
+                    assert.ok(contrast(rgb, [240, 240, 240]) >= 3, `${id}: ${shown.colour}`);
+                    assert.deepEqual(shown.covered, [], `${id}: covered`);
+                    // A rule button and its label are one control: one
+                    // rectangle round both, no second one round the label.
+                    assert.deepEqual(shown.others, [], `${id}: other rings`);
+                    assert.deepEqual(shown.outside, [], `${id}: label outside the ring`);
                 }
             });
         });

@@ -75,6 +75,8 @@ describe("a fragment that names no calculation", () => {
         "a duration not a number": "#rule=2&start=2026-12-13&days=4e5",
         "a rule that does not exist": "#rule=4&start=2026-12-13&end=2027-01-26",
         "broken percent-encoding": "#rule=2&start=2026-12-13&days=%E0%A4%A",
+        // As a chat app may cut a link: a number stands before the cut.
+        "a link cut inside an escape": "#rule=2&start=2026-12-13&days=45%2",
         // A megabyte, in decimal: Firefox takes no address over 1 MiB.
         "a megabyte": "#rule=2&start=2026-12-13&days=" + "4".repeat(1_000_000),
         "markup and script": "#rule=2&start=<img src=x onerror=window.injected=1><script>window.injected=2</script>",
