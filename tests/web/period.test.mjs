@@ -113,6 +113,31 @@ describe("a period from a link", () => {
     });
 });
 
+describe("分享 and the printout", () => {
+    it("pass the period on after the calculation's sentence, with its link", async () => {
+        await openAt("#rule=1&start=2026-12-13&end=2027-01-26&from=2026-05-04&n=5&unit=workday", async (page) => {
+            await page.evaluate(() => {
+                navigator.share = (data) => {
+                    window.sharedData = data;
+                    return Promise.resolve();
+                };
+            });
+            await page.getByRole("button", { name: "分享" }).click();
+            await page.waitForFunction(() => window.sharedData !== undefined);
+            const data = await page.evaluate(() => window.sharedData);
+            const period = "期限计算：2026年5月4日（星期一）之后第 5 个工作日（起算日不计入）：2026年5月11日（星期一）。";
+            assert.match(data.text, /^开工日期 2026年12月13日.*间隔 44 天。期限计算：/);
+            assert.ok(data.text.endsWith(period), data.text);
+            assert.equal(new URL(data.url).hash, "#rule=1&start=2026-12-13&end=2027-01-26&from=2026-05-04&n=5&unit=workday");
+            assert.equal(await page.evaluate(() => document.getElementById("printout-period").textContent), period);
+
+            // Nothing computed, nothing passed on.
+            await section(page).count.fill("");
+            assert.equal(await page.evaluate(() => document.getElementById("printout-period").textContent), "");
+        });
+    });
+});
+
 describe("typing into 期限计算", () => {
     it("starts on the form's start date, computes as N is typed and as the unit changes", async () => {
         await withPage(shared, {}, async (page) => {
