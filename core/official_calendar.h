@@ -25,7 +25,8 @@ enum class DayKind {
 
 struct DayStatus {
     DayKind kind;
-    std::string_view holiday;  // UTF-8 name of the holiday period ("春节"), else empty
+    std::string_view holiday;  // UTF-8 name of the holiday period ("春节") that a day
+                               // off or a make-up day belongs to, else empty
     bool yearCovered;          // false: the kind comes from the weekday alone
 };
 
@@ -49,7 +50,8 @@ struct WorkdayCount {
 };
 
 // The working days among first..last, both counted; zero days when last is
-// before first. Computed from per-year sums, not by walking the span.
+// before first. Computed from whole weeks and the table's running sums, not
+// by walking the span.
 // Empty when either day is off the calendar.
 std::optional<WorkdayCount> workdaysInSpan(const DateParts& first, const DateParts& last);
 
@@ -58,7 +60,8 @@ struct NthWorkday {
     UncoveredYears uncovered;  // of the span from the day after `from` to `day`
 };
 
-// The n-th working day after `from` (`from` itself not counted), n >= 1.
+// The n-th working day after `from` (`from` itself not counted), n >= 1,
+// found by halving the span with that count.
 // Empty when n < 1, when `from` is off the calendar, or when it would fall
 // after 9999-12-31.
 std::optional<NthWorkday> nthWorkdayAfter(const DateParts& from, std::int32_t n);

@@ -8,11 +8,14 @@ namespace quendal {
 
 namespace {
 
-// A date box refuses what it cannot show on a calendar; a computed date is
-// marked bold only when the box really took it.
-bool dateBoxAccepts(DateValue value)
+// A date box refuses what it cannot hold: a date off the calendar, or one
+// before the first day of a platform's own picker. Whether it took the
+// computed date is read back from the box, so a bold date is always the
+// computed one, whatever the binding's box accepts.
+bool boxHolds(DateValue shown, DateValue computed)
 {
-    return partsFromDate(value).has_value();
+    const auto computedParts = partsFromDate(computed);
+    return computedParts && partsFromDate(shown) == computedParts;
 }
 
 // The span in days truncated toward zero. Both dates hold whole seconds, but
@@ -61,7 +64,7 @@ void recalculate(CalculatorForm& form)
         const std::int32_t days = textToInteger(form.intervalText());
         const DateValue end = addDays(form.startDate(), days);
         form.setEndDate(end);
-        if (dateBoxAccepts(end)) {
+        if (boxHolds(form.endDate(), end)) {
             form.setEndDateBold(true);
         }
     }
@@ -69,7 +72,7 @@ void recalculate(CalculatorForm& form)
         const std::int32_t days = textToInteger(form.intervalText());
         const DateValue start = addDays(form.endDate(), negated(days));
         form.setStartDate(start);
-        if (dateBoxAccepts(start)) {
+        if (boxHolds(form.startDate(), start)) {
             form.setStartDateBold(true);
         }
     }

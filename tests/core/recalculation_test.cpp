@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include "form_fixture.h"
 #include "row_name.h"
 
+#include "number_text.h"
 #include "recalculation.h"
 #include "rule_selection.h"
 
@@ -167,6 +170,45 @@ INSTANTIATE_TEST_SUITE_P(
         OffCalendarCase{"farPastTheEnd", CalcRule::fromStartAndDuration, 2026, 1, 1, "2147483647"},
         OffCalendarCase{"beforeTheStart", CalcRule::fromEndAndDuration, 100, 1, 1, "1"},
         OffCalendarCase{"farBeforeTheStart", CalcRule::fromEndAndDuration, 2026, 1, 1, "2147483646"}),
+    ::quendal::testing::RowName());
+
+struct PickerCase {
+    const char* name;
+    CalcRule rule;
+    DateParts reached;  // the day the typed duration reaches
+    bool taken;
+};
+
+class ComputedDateAndALaterPicker : public StartedForm, public ::testing::WithParamInterface<PickerCase> {};
+
+// Some platforms' pickers start later than the calendar. A computed date
+// such a box refuses leaves the old date there, which must not be marked
+// bold as if it were the computed one; the picker's own first day is taken.
+TEST_P(ComputedDateAndALaterPicker, IsBoldOnlyWhereTheBoxTookIt)
+{
+    const PickerCase& c = GetParam();
+    form.startPickersAt(dateFromParts({1601, 1, 1, 0, 0, 0}).value());
+    form.pressRuleLabel(c.rule);
+    const bool forward = c.rule == CalcRule::fromStartAndDuration;
+    const DateValue known = forward ? form.startDate() : form.endDate();
+    const DateValue target = dateFromParts({c.reached.year, c.reached.month, c.reached.day, 15, 4, 7}).value();
+    const double span = std::round(toLinearDays(target) - toLinearDays(known));
+    const DateValue before = forward ? form.endDate() : form.startDate();
+    form.setIntervalText(integerToText(static_cast<std::int32_t>(forward ? span : -span)));
+    recalculate(form);
+
+    const DateValue computedBox = forward ? form.endDate() : form.startDate();
+    EXPECT_EQ(computedBox, c.taken ? target : before);
+    EXPECT_EQ(forward ? form.endDateBold() : form.startDateBold(), c.taken);
+    EXPECT_FALSE(forward ? form.startDateBold() : form.endDateBold());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComputedDateAndALaterPicker,
+    ::testing::Values(PickerCase{"ruleThreeBeforeThePicker", CalcRule::fromEndAndDuration, {1500, 6, 1, 0, 0, 0}, false},
+                      PickerCase{"ruleThreeToTheCalendarsFirstDay", CalcRule::fromEndAndDuration, {100, 1, 1, 0, 0, 0}, false},
+                      PickerCase{"ruleTwoNegativeBeforeThePicker", CalcRule::fromStartAndDuration, {1500, 6, 1, 0, 0, 0}, false},
+                      PickerCase{"ruleThreeToThePickersFirstDay", CalcRule::fromEndAndDuration, {1601, 1, 1, 0, 0, 0}, true}),
     ::quendal::testing::RowName());
 
 TEST_F(Recalculation, ComputedDateAtTheRangeEndsIsShownBold)

@@ -1,6 +1,7 @@
 #include "memory_form.h"
 
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 #include "duration_entry.h"
@@ -33,10 +34,15 @@ std::int32_t keyCodeOf(char character)
 
 MemoryForm::MemoryForm(DateValue start, DateValue end) : startDate_(start), endDate_(end) {}
 
+bool MemoryForm::boxTakes(DateValue value) const
+{
+    return partsFromDate(value) && toLinearDays(value) >= std::floor(toLinearDays(firstDay_));
+}
+
 void MemoryForm::setStartDate(DateValue value)
 {
     log_.push_back("startDate");
-    if (partsFromDate(value)) {
+    if (boxTakes(value)) {
         startDate_ = value;
     }
 }
@@ -44,7 +50,7 @@ void MemoryForm::setStartDate(DateValue value)
 void MemoryForm::setEndDate(DateValue value)
 {
     log_.push_back("endDate");
-    if (partsFromDate(value)) {
+    if (boxTakes(value)) {
         endDate_ = value;
     }
 }

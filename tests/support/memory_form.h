@@ -19,6 +19,10 @@ public:
 
     MemoryForm(DateValue start, DateValue end);
 
+    // Date boxes whose picker starts later than the calendar, as some
+    // platforms' do: they refuse any date before firstDay.
+    void startPickersAt(DateValue firstDay) { firstDay_ = firstDay; }
+
     // CalculatorForm
     DateValue startDate() const override { return startDate_; }
     void setStartDate(DateValue value) override;
@@ -75,9 +79,11 @@ private:
     void raiseDurationTextChanged();
     void userEdit(const Text& replacement);
     void loseFocus();
+    bool boxTakes(DateValue value) const;
 
     DateValue startDate_;
     DateValue endDate_;
+    DateValue firstDay_ = minDateValue;
     bool startDateBold_ = false;
     bool endDateBold_ = false;
     Text durationText_;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "explanations.h"
 #include "recalculation.h"
 #include "row_name.h"
 #include "window_fixture.h"
@@ -318,6 +319,47 @@ TEST_F(DateBoxTest, WritesTakeTheNearestSecondAndRefuseDatesOffTheCalendar)
     GetLocalTime(&today);
     EXPECT_TRUE(sameDay(dateOf(startDate()), today));
 }
+
+struct PickerCase {
+    const char* name;
+    DateParts reached;  // the start date a duration reaches from 2026-12-13
+    bool taken;
+};
+
+class ComputedDateAndThePicker : public DateBoxTest, public ::testing::WithParamInterface<PickerCase> {};
+
+// The picker refuses days before its own first day (1752-09-14 under Wine),
+// later than the calendar's. Enter under rule 3 then leaves the start box on
+// its old date, not bold: bold there would present the old date as the
+// computed one. (Rule 2 cannot reach back from the window: the duration box
+// turns a negative figure positive.)
+TEST_P(ComputedDateAndThePicker, IsBoldOnlyWhereTheBoxTookIt)
+{
+    const PickerCase& c = GetParam();
+    const DateValue end = dateFromParts({2026, 12, 13, 9, 0, 0}).value();
+    window().endDateBox().setValue(end);
+    const SYSTEMTIME before = dateOf(startDate());
+    chooseRule(3);
+    type(std::to_string(*calendarDaysBetween(dateFromParts(c.reached).value(), end) + 1));
+    press(VK_RETURN);
+    const SYSTEMTIME shown = dateOf(startDate());
+    if (c.taken) {
+        EXPECT_EQ(shown.wYear, c.reached.year);
+        EXPECT_EQ(shown.wMonth, c.reached.month);
+        EXPECT_EQ(shown.wDay, c.reached.day);
+    } else {
+        EXPECT_TRUE(sameDay(shown, before));
+    }
+    EXPECT_EQ(fontWeightOf(startDate()) == FW_BOLD, c.taken);
+    EXPECT_NE(fontWeightOf(endDate()), FW_BOLD);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ComputedDateAndThePicker,
+                         ::testing::Values(PickerCase{"to1500", {1500, 6, 1, 9, 0, 0}, false},
+                                           PickerCase{"toTheCalendarsFirstDay", {100, 1, 1, 9, 0, 0}, false},
+                                           PickerCase{"toTheDayBeforeThePickers", {1752, 9, 13, 9, 0, 0}, false},
+                                           PickerCase{"toThePickersFirstDay", {1752, 9, 14, 9, 0, 0}, true}),
+                         RowName());
 
 // Bold changes only the weight of the box's own font, or of the default GUI
 // font for a box that has none.
