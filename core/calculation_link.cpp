@@ -11,8 +11,9 @@ namespace quendal {
 
 namespace {
 
-// Far above the longest valid fragment (about 40 bytes even fully
-// percent-encoded three times over), so a huge one is refused before any work.
+// Far above the longest valid fragment (about 85 bytes; a calculation's
+// keys alone fully percent-encoded three times over), so a huge one is
+// refused before any work.
 constexpr std::size_t longestFragment = 256;
 
 // The most days a duration can count from 0100-01-01 to 9999-12-31; a longer
@@ -70,13 +71,32 @@ std::optional<std::uint32_t> digitsValue(std::string_view text, std::size_t maxD
     return value;
 }
 
-std::optional<std::int32_t> readDays(std::string_view text)
+std::optional<std::int32_t> readCount(std::string_view text, std::int32_t longest)
 {
     const auto value = digitsValue(text, 7);
-    if (!value || *value < 1 || *value > static_cast<std::uint32_t>(longestDuration)) {
+    if (!value || *value < 1 || *value > static_cast<std::uint32_t>(longest)) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(*value);
+}
+
+std::optional<std::int32_t> readDays(std::string_view text)
+{
+    return readCount(text, longestDuration);
+}
+
+constexpr const char* dayUnitName = "day";
+constexpr const char* workdayUnitName = "workday";
+
+std::optional<PeriodUnit> readUnit(std::string_view text)
+{
+    if (text == dayUnitName) {
+        return PeriodUnit::calendarDays;
+    }
+    if (text == workdayUnitName) {
+        return PeriodUnit::workdays;
+    }
+    return std::nullopt;
 }
 
 std::optional<CalcRule> readRule(std::string_view text)
@@ -119,17 +139,15 @@ DateValue dayAt(const DateParts& day, DateValue reference)
     return dateFromParts(parts).value_or(reference);
 }
 
-}  // namespace
+struct LinkTexts {
+    std::optional<std::string> rule, start, end, days, from, n, unit;
+};
 
-std::optional<CalculationLink> readCalculationLink(std::string_view fragment)
+// Each key's text, once each; empty for a fragment that is not key=value
+// pairs of known keys.
+std::optional<LinkTexts> linkTexts(std::string_view fragment)
 {
-    if (!fragment.empty() && fragment.front() == '#') {
-        fragment.remove_prefix(1);
-    }
-    if (fragment.empty() || fragment.size() > longestFragment) {
-        return std::nullopt;
-    }
-    std::optional<std::string> ruleText, startText, endText, daysText;
+    LinkTexts texts;
     for (const std::string_view pair : split(fragment, '&')) {
         const std::vector<std::string_view> keyAndValue = split(pair, '=');
         if (keyAndValue.size() != 2) {
@@ -140,17 +158,25 @@ std::optional<CalculationLink> readCalculationLink(std::string_view fragment)
         if (!key || !value) {
             return std::nullopt;
         }
-        std::optional<std::string>* slot = *key == "rule"    ? &ruleText
-                                           : *key == "start" ? &startText
-                                           : *key == "end"   ? &endText
-                                           : *key == "days"  ? &daysText
+        std::optional<std::string>* slot = *key == "rule"    ? &texts.rule
+                                           : *key == "start" ? &texts.start
+                                           : *key == "end"   ? &texts.end
+                                           : *key == "days"  ? &texts.days
+                                           : *key == "from"  ? &texts.from
+                                           : *key == "n"     ? &texts.n
+                                           : *key == "unit"  ? &texts.unit
                                                              : nullptr;
         if (!slot || slot->has_value()) {
             return std::nullopt;
         }
         *slot = *value;
     }
-    const auto rule = ruleText ? readRule(*ruleText) : std::nullopt;
+    return texts;
+}
+
+std::optional<CalculationLink> readCalculation(const LinkTexts& texts)
+{
+    const auto rule = texts.rule ? readRule(*texts.rule) : std::nullopt;
     if (!rule) {
         return std::nullopt;
     }
@@ -158,19 +184,62 @@ std::optional<CalculationLink> readCalculationLink(std::string_view fragment)
     const bool takesStart = *rule != CalcRule::fromEndAndDuration;
     const bool takesEnd = *rule != CalcRule::fromStartAndDuration;
     const bool takesDays = *rule != CalcRule::fromBothDates;
-    if (startText.has_value() != takesStart || endText.has_value() != takesEnd || (daysText && !takesDays)) {
+    if (texts.start.has_value() != takesStart || texts.end.has_value() != takesEnd || (texts.days && !takesDays)) {
         return std::nullopt;
     }
     CalculationLink link;
     link.rule = *rule;
-    if (startText && !(link.start = isoDayParts(*startText))) {
+    if (texts.start && !(link.start = isoDayParts(*texts.start))) {
         return std::nullopt;
     }
-    if (endText && !(link.end = isoDayParts(*endText))) {
+    if (texts.end && !(link.end = isoDayParts(*texts.end))) {
         return std::nullopt;
     }
-    if (daysText && !(link.days = readDays(*daysText))) {
+    if (texts.days && !(link.days = readDays(*texts.days))) {
         return std::nullopt;
+    }
+    return link;
+}
+
+std::optional<Period> readPeriod(const LinkTexts& texts)
+{
+    if (!texts.from || !texts.n || !texts.unit) {
+        return std::nullopt;
+    }
+    const auto from = isoDayParts(*texts.from);
+    const auto count = readCount(*texts.n, longestPeriod);
+    const auto unit = readUnit(*texts.unit);
+    if (!from || !count || !unit) {
+        return std::nullopt;
+    }
+    return Period{*from, *count, *unit};
+}
+
+}  // namespace
+
+std::optional<PageLink> readPageLink(std::string_view fragment)
+{
+    if (!fragment.empty() && fragment.front() == '#') {
+        fragment.remove_prefix(1);
+    }
+    if (fragment.empty() || fragment.size() > longestFragment) {
+        return std::nullopt;
+    }
+    const auto texts = linkTexts(fragment);
+    if (!texts) {
+        return std::nullopt;
+    }
+    // Each part is read whole once any of its keys is there.
+    PageLink link;
+    if (texts->rule || texts->start || texts->end || texts->days) {
+        if (!(link.calculation = readCalculation(*texts))) {
+            return std::nullopt;
+        }
+    }
+    if (texts->from || texts->n || texts->unit) {
+        if (!(link.period = readPeriod(*texts))) {
+            return std::nullopt;
+        }
     }
     return link;
 }
@@ -218,17 +287,29 @@ void openCalculation(CalculatorForm& form, const CalculationLink& link)
     }
 }
 
-LinkOutcome openCalculationFromFragment(CalculatorForm& form, std::string_view fragment)
+std::string pageLinkOf(const CalculatorForm& form, const std::optional<Period>& period)
+{
+    std::string link = calculationLinkOf(form);
+    if (period) {
+        link += "&from=" + isoDay(period->from) + "&n=" + std::to_string(period->count) +
+                "&unit=" + (period->unit == PeriodUnit::workdays ? workdayUnitName : dayUnitName);
+    }
+    return link;
+}
+
+OpenedLink openPageLink(CalculatorForm& form, std::string_view fragment)
 {
     if (fragment.empty() || fragment == "#") {
-        return LinkOutcome::noLink;
+        return {LinkOutcome::noLink, std::nullopt};
     }
-    const auto link = readCalculationLink(fragment);
+    const auto link = readPageLink(fragment);
     if (!link) {
-        return LinkOutcome::unreadable;
+        return {LinkOutcome::unreadable, std::nullopt};
     }
-    openCalculation(form, *link);
-    return LinkOutcome::opened;
+    if (link->calculation) {
+        openCalculation(form, *link->calculation);
+    }
+    return {LinkOutcome::opened, link->period};
 }
 
 const Text& unreadableLinkText()

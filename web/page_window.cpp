@@ -45,7 +45,10 @@ PageWindow::PageWindow(const TickClock& clock)
     : formElement_(dom::byId("window")), explanationLine_(dom::byId("explanation")),
       computeButton_(dom::byId("compute")),
       noticeLine_(dom::byId("notice")), shareButton_(dom::byId("share")), gate_(clock, *this),
-      retry_([this] { gate_.deliverPending(); }), form_(*this)
+      retry_([this] { gate_.deliverPending(); }), form_(*this), period_([this] {
+          updateAddress();
+          updatePrintout();
+      })
 {
     dom::document().set("title", std::string(windowTitle));
     dom::byId("title").set("textContent", std::string(windowTitle));
@@ -166,14 +169,15 @@ void PageWindow::bindEvents(ProgramState& program)
 
 void PageWindow::openLink()
 {
-    const LinkOutcome outcome = openCalculationFromFragment(form_, dom::locationFragment());
-    if (outcome == LinkOutcome::unreadable) {
+    const OpenedLink opened = openPageLink(form_, dom::locationFragment());
+    if (opened.outcome == LinkOutcome::unreadable) {
         noticeLine_.set("textContent", dom::toJs(unreadableLinkText()));
     }
+    period_.start(form_.startDate(), opened.period);
     // The address stands for this state from now on; an opened link is
     // written back as the page writes it.
-    addressLink_ = calculationLinkOf(form_);
-    if (outcome == LinkOutcome::opened) {
+    addressLink_ = pageLinkOf(form_, period_.outcome().period);
+    if (opened.outcome == LinkOutcome::opened) {
         dom::replaceFragment(addressLink_);
     }
 }
@@ -195,7 +199,7 @@ void PageWindow::handleEvent(const std::string& type, dom::JsValue& event)
     const dom::JsValue target = event["target"];
     if (type == "click" && target.strictlyEquals(shareButton_)) {
         gate_.deliverHeldChange();  // a date just picked is part of what is passed on
-        shareResult(fromGbk(resultSentence(form_)), calculationAddress());
+        shareResult(fromGbk(resultSentence(form_)) + periodSentence(period_.outcome()), calculationAddress());
         return;
     }
     if (type == "click" && target.strictlyEquals(computeButton_)) {
@@ -360,7 +364,7 @@ void PageWindow::updatePrintout()
 std::string PageWindow::calculationAddress() const
 {
     const std::string address = dom::JsValue::global("location")["href"].asString();
-    return address.substr(0, address.find('#')) + "#" + calculationLinkOf(form_);
+    return address.substr(0, address.find('#')) + "#" + pageLinkOf(form_, period_.outcome().period);
 }
 
 // The address bar holds the current calculation, so that a bookmark or a
@@ -368,7 +372,7 @@ std::string PageWindow::calculationAddress() const
 // user changes something.
 void PageWindow::updateAddress()
 {
-    std::string link = calculationLinkOf(form_);
+    std::string link = pageLinkOf(form_, period_.outcome().period);
     if (link != addressLink_) {
         addressLink_ = std::move(link);
         dom::replaceFragment(addressLink_);

@@ -12,6 +12,7 @@
 #include "dom.h"
 #include "entry_box.h"
 #include "page_form.h"
+#include "period_section.h"
 #include "printout.h"
 #include "window_layout.h"
 
@@ -33,9 +34,9 @@ public:
     void bindEvents(ProgramState& program);
     CalculatorForm& form() { return form_; }
 
-    // Opens the calculation the page's address names, if any, as the user
-    // would set it; an address naming none leaves the start-up state and
-    // says so under the form.
+    // Opens the calculation and the period the page's address names, if
+    // any, as the user would set them; an address naming neither leaves the
+    // start-up state and says so under the form.
     void openLink();
 
     // Marks the form ready, with the focus on the first control of the
@@ -72,7 +73,7 @@ private:
     void explain();
     void updateAddress();
     void updatePrintout();
-    // The page's own address with the current calculation's link.
+    // The page's own address with the current calculation's and period's link.
     std::string calculationAddress() const;
     void showExplanationOf(const dom::JsValue& target);
     void setExplanation(ControlId id, const Text& text);
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<Banner> banner_;
     Printout printout_;
     PageForm form_;
+    PeriodSection period_;
     std::function<void(CalcRule)> onRuleChosen_;
     std::function<void()> onCompute_;
 };

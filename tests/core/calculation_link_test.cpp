@@ -20,40 +20,57 @@ DateParts day(std::uint16_t y, std::uint16_t m, std::uint16_t d)
 struct ReadCase {
     const char* name;
     std::string fragment;
-    std::optional<CalculationLink> expected;
+    std::optional<PageLink> expected;
 };
 
-class ReadCalculationLinkTest : public ::testing::TestWithParam<ReadCase> {};
+class ReadPageLinkTest : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadCalculationLinkTest, ReadsExactlyTheLinksItWrites)
+TEST_P(ReadPageLinkTest, ReadsExactlyTheLinksItWrites)
 {
     const ReadCase& row = GetParam();
-    EXPECT_EQ(readCalculationLink(row.fragment), row.expected);
+    EXPECT_EQ(readPageLink(row.fragment), row.expected);
 }
 
-const std::optional<CalculationLink> unreadable;
+const std::optional<PageLink> unreadable;
+
+PageLink calculation(const CalculationLink& link)
+{
+    return PageLink{link, std::nullopt};
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    Readable, ReadCalculationLinkTest,
+    Readable, ReadPageLinkTest,
     ::testing::Values(
         ReadCase{"bothDates", "#rule=1&start=2026-12-13&end=2027-01-26",
-                 CalculationLink{CalcRule::fromBothDates, day(2026, 12, 13), day(2027, 1, 26), {}}},
+                 calculation(CalculationLink{CalcRule::fromBothDates, day(2026, 12, 13), day(2027, 1, 26), {}})},
         ReadCase{"startAndDaysWithoutHash", "rule=2&start=2026-12-13&days=45",
-                 CalculationLink{CalcRule::fromStartAndDuration, day(2026, 12, 13), {}, 45}},
+                 calculation(CalculationLink{CalcRule::fromStartAndDuration, day(2026, 12, 13), {}, 45})},
         ReadCase{"keysInAnyOrder", "days=45&end=2027-01-26&rule=3",
-                 CalculationLink{CalcRule::fromEndAndDuration, {}, day(2027, 1, 26), 45}},
+                 calculation(CalculationLink{CalcRule::fromEndAndDuration, {}, day(2027, 1, 26), 45})},
         ReadCase{"ruleAndDateAlone", "rule=3&end=2027-01-26",
-                 CalculationLink{CalcRule::fromEndAndDuration, {}, day(2027, 1, 26), {}}},
+                 calculation(CalculationLink{CalcRule::fromEndAndDuration, {}, day(2027, 1, 26), {}})},
         ReadCase{"percentEncoded", "rule=%32&start=2026%2D12%2d13&days=45",
-                 CalculationLink{CalcRule::fromStartAndDuration, day(2026, 12, 13), {}, 45}},
+                 calculation(CalculationLink{CalcRule::fromStartAndDuration, day(2026, 12, 13), {}, 45})},
         ReadCase{"calendarEnds", "rule=1&start=0100-01-01&end=9999-12-31",
-                 CalculationLink{CalcRule::fromBothDates, day(100, 1, 1), day(9999, 12, 31), {}}},
+                 calculation(CalculationLink{CalcRule::fromBothDates, day(100, 1, 1), day(9999, 12, 31), {}})},
         ReadCase{"longestDuration", "rule=2&start=0100-01-01&days=3615900",
-                 CalculationLink{CalcRule::fromStartAndDuration, day(100, 1, 1), {}, 3615900}}),
+                 calculation(CalculationLink{CalcRule::fromStartAndDuration, day(100, 1, 1), {}, 3615900})},
+        ReadCase{"periodAlone", "#from=2026-09-30&n=5&unit=workday",
+                 PageLink{{}, Period{day(2026, 9, 30), 5, PeriodUnit::workdays}}},
+        ReadCase{"periodBesideCalculation", "rule=2&start=2026-12-13&days=45&from=2026-12-13&n=28&unit=day",
+                 PageLink{CalculationLink{CalcRule::fromStartAndDuration, day(2026, 12, 13), {}, 45},
+                          Period{day(2026, 12, 13), 28, PeriodUnit::calendarDays}}},
+        ReadCase{"periodKeysAmongTheCalculations", "unit=day&rule=3&n=1&end=2027-01-26&from=0100-01-01",
+                 PageLink{CalculationLink{CalcRule::fromEndAndDuration, {}, day(2027, 1, 26), {}},
+                          Period{day(100, 1, 1), 1, PeriodUnit::calendarDays}}},
+        ReadCase{"periodPercentEncoded", "from=2026%2D09%2D30&n=%35&unit=%77orkday",
+                 PageLink{{}, Period{day(2026, 9, 30), 5, PeriodUnit::workdays}}},
+        ReadCase{"longestPeriod", "from=0100-01-01&n=3615899&unit=day",
+                 PageLink{{}, Period{day(100, 1, 1), 3615899, PeriodUnit::calendarDays}}}),
     testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
-    Unreadable, ReadCalculationLinkTest,
+    Unreadable, ReadPageLinkTest,
     ::testing::Values(ReadCase{"empty", "#", unreadable},
                       ReadCase{"unknownKey", "rule=2&start=2026-12-13&days=45&x=1", unreadable},
                       ReadCase{"repeatedKey", "rule=2&start=2026-12-13&start=2026-12-14", unreadable},
@@ -86,20 +103,38 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"doubleEquals", "rule==2&start=2026-12-13", unreadable},
                       ReadCase{"trailingAmpersand", "rule=2&start=2026-12-13&", unreadable},
                       ReadCase{"markup", "rule=2&start=<img src=x onerror=alert(1)>", unreadable},
+                      ReadCase{"periodWithoutUnit", "from=2026-09-30&n=5", unreadable},
+                      ReadCase{"periodWithoutCount", "from=2026-09-30&unit=day", unreadable},
+                      ReadCase{"periodWithoutDay", "rule=1&start=2026-12-13&end=2027-01-26&n=5&unit=day",
+                               unreadable},
+                      ReadCase{"noSuchUnit", "from=2026-09-30&n=5&unit=week", unreadable},
+                      ReadCase{"unitInCapitals", "from=2026-09-30&n=5&unit=Day", unreadable},
+                      ReadCase{"periodZero", "from=2026-09-30&n=0&unit=day", unreadable},
+                      ReadCase{"periodNegative", "from=2026-09-30&n=-5&unit=day", unreadable},
+                      ReadCase{"periodFraction", "from=2026-09-30&n=2.5&unit=workday", unreadable},
+                      ReadCase{"periodNotANumber", "from=2026-09-30&n=five&unit=day", unreadable},
+                      ReadCase{"periodBeyondTheCalendar", "from=0100-01-01&n=3615900&unit=day", unreadable},
+                      ReadCase{"periodFromNoSuchDay", "from=2027-02-29&n=5&unit=day", unreadable},
+                      ReadCase{"periodFromOffTheCalendar", "from=0099-12-31&n=5&unit=day", unreadable},
+                      ReadCase{"periodKeyRepeated", "from=2026-09-30&n=5&n=6&unit=day", unreadable},
+                      ReadCase{"periodBesideBrokenCalculation", "rule=2&from=2026-09-30&n=5&unit=day", unreadable},
                       ReadCase{"megabyte", "rule=2&start=2026-12-13&days=" + std::string(1 << 20, '4'),
                                unreadable}),
     testing::RowName());
 
 // A link written from a form, opened in a form just started, shows the
-// same: rule, dates, both figures and the bold date.
+// same: rule, dates, both figures and the bold date, and hands back the
+// period written beside them.
 class CalculationLinkRoundTrip : public testing::StartedForm {
 protected:
-    void expectSameInFreshForm() const
+    void expectSameInFreshForm(const std::optional<Period>& period = std::nullopt) const
     {
         testing::MemoryForm fresh{today, today};
         ProgramState freshProgram;
         onWindowCreated(fresh, freshProgram);
-        EXPECT_EQ(openCalculationFromFragment(fresh, "#" + calculationLinkOf(form)), LinkOutcome::opened);
+        const OpenedLink opened = openPageLink(fresh, "#" + pageLinkOf(form, period));
+        EXPECT_EQ(opened.outcome, LinkOutcome::opened);
+        EXPECT_EQ(opened.period, period);
         for (const CalcRule rule : allRules) {
             EXPECT_EQ(fresh.ruleChecked(rule), form.ruleChecked(rule));
         }
@@ -162,13 +197,34 @@ TEST_F(CalculationLinkRoundTrip, DurationNotYetTypedGivesTheRuleAndDateAlone)
     expectSameInFreshForm();
 }
 
+TEST_F(CalculationLinkRoundTrip, PeriodTravelsBesideTheCalculation)
+{
+    form.clickRuleButton(CalcRule::fromStartAndDuration);
+    form.pickStartDate(at(2026, 12, 13));
+    typeDurationAndEnter("45");
+    const Period period{day(2026, 9, 30), 5, PeriodUnit::workdays};
+    EXPECT_EQ(pageLinkOf(form, period), "rule=2&start=2026-12-13&days=45&from=2026-09-30&n=5&unit=workday");
+    expectSameInFreshForm(period);
+    expectSameInFreshForm(Period{day(100, 1, 1), 3615899, PeriodUnit::calendarDays});
+    EXPECT_EQ(pageLinkOf(form, std::nullopt), calculationLinkOf(form));
+}
+
+TEST_F(CalculationLinkRoundTrip, PeriodAloneLeavesTheStartUpForm)
+{
+    const OpenedLink opened = openPageLink(form, "#from=2026-05-04&n=5&unit=day");
+    EXPECT_EQ(opened.outcome, LinkOutcome::opened);
+    EXPECT_EQ(opened.period, (Period{day(2026, 5, 4), 5, PeriodUnit::calendarDays}));
+    EXPECT_TRUE(form.log().empty()) << "the form was written";
+}
+
 TEST_F(CalculationLinkRoundTrip, UnreadableOrMissingLinkLeavesTheStartUpState)
 {
     const testing::MemoryForm startedUp = form;
-    for (const char* fragment : {"", "#", "#rule=9", "#%E0%A4%A"}) {
+    for (const char* fragment : {"", "#", "#rule=9", "#%E0%A4%A", "#rule=1&start=2026-12-13&end=2027-01-26&n=5"}) {
         SCOPED_TRACE(fragment);
-        const LinkOutcome outcome = openCalculationFromFragment(form, fragment);
-        EXPECT_EQ(outcome, *fragment && fragment[1] ? LinkOutcome::unreadable : LinkOutcome::noLink);
+        const OpenedLink opened = openPageLink(form, fragment);
+        EXPECT_EQ(opened.outcome, *fragment && fragment[1] ? LinkOutcome::unreadable : LinkOutcome::noLink);
+        EXPECT_EQ(opened.period, std::nullopt);
         EXPECT_TRUE(form.log().empty()) << "the form was written";
         EXPECT_EQ(calculationLinkOf(form), calculationLinkOf(startedUp));
     }

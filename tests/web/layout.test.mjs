@@ -151,9 +151,11 @@ describe("on a phone, 360 x 740, by touch", () => {
         await withPage(shared, phone, async (page) => {
             const c = controls(page);
             await c.ruleLabel(rule2).tap();
+            // Against the width inside a scroll bar: a desktop engine shows one
+            // beside a page taller than the screen.
             assert.equal(
                 await page.evaluate(() => document.documentElement.scrollWidth),
-                await page.evaluate(() => innerWidth),
+                await page.evaluate(() => document.documentElement.clientWidth),
             );
             const targets = [
                 ["start date", c.startDate],
@@ -222,7 +224,12 @@ describe("on a phone, 360 x 740, by touch", () => {
 
     it("has no horizontal scroll at 320 pixels either", { skip: unlessEngineLacks("narrow") }, async () => {
         await withPage(shared, { viewport: { width: 320, height: 640 }, touch: true }, async (page) => {
-            assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 320);
+            // Against the width inside a scroll bar, as above.
+            const { scrollWidth, clientWidth } = await page.evaluate(() => ({
+                scrollWidth: document.documentElement.scrollWidth,
+                clientWidth: document.documentElement.clientWidth,
+            }));
+            assert.equal(scrollWidth, clientWidth);
         });
     });
 
