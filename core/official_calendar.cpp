@@ -205,4 +205,10 @@ std::string uncoveredYearsNote(const UncoveredYears& years)
     return {};
 }
 
+std::string coveredYearsText()
+{
+    return "工作日按国务院办公厅每年发布的节假日安排计算，已收录 " +
+           yearsText({firstCoveredYear(), lastCoveredYear()}) + "。";
+}
+
 }  // namespace quendal

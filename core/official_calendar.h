@@ -70,4 +70,9 @@ std::optional<NthWorkday> nthWorkdayAfter(const DateParts& from, std::int32_t n)
 // uncovered years; empty when none.
 std::string uncoveredYearsNote(const UncoveredYears& years);
 
+// The years the table covers, said to the user beside the counts that rest
+// on it (UTF-8): "工作日按国务院办公厅每年发布的节假日安排计算，已收录
+// 2004—2026 年。"
+std::string coveredYearsText();
+
 }  // namespace quendal

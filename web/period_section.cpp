@@ -1,5 +1,7 @@
 #include "period_section.h"
 
+#include "official_calendar.h"
+
 namespace quendal {
 
 namespace {
@@ -24,6 +26,7 @@ PeriodSection::PeriodSection(std::function<void()> onChanged)
     // The date box's range is the calendar's, as the form's boxes are.
     from_.set("min", isoDay(*partsFromDate(minDateValue)));
     from_.set("max", isoDay(*partsFromDate(maxDateValue)));
+    dom::byId("period-coverage").set("textContent", coveredYearsText());
     dom::listen(dom::byId("period"), {"input", "change"}, *this);
 }
 

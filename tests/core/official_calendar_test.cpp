@@ -144,6 +144,8 @@ TEST(OfficialCalendarTest, KnowsItsYears)
 {
     EXPECT_EQ(firstCoveredYear(), 2004);
     EXPECT_GE(lastCoveredYear(), 2026);
+    EXPECT_EQ(coveredYearsText(), "工作日按国务院办公厅每年发布的节假日安排计算，已收录 2004—" +
+                                      std::to_string(lastCoveredYear()) + " 年。");
 }
 
 struct SpanCase {

@@ -59,6 +59,9 @@ describe("a period from a link", () => {
                 lines: ["2026年9月30日（星期三）之后第 5 个工作日（起算日不计入）：2026年10月13日（星期二）。"],
             });
             assert.deepEqual(await shown(page), plain);
+            // Which years the counts rest on, so a year not yet published is no surprise.
+            assert.match(await page.evaluate(() => document.getElementById("period-coverage").textContent),
+                         /^工作日按国务院办公厅每年发布的节假日安排计算，已收录 2004—20\d\d 年。$/);
             assert.equal(await page.evaluate(() => document.getElementById("notice").textContent), "");
             assert.equal(await focusedId(page), "单选框3", "the start-up focus");
             // The address is written back whole, the period's keys after the calculation's.
