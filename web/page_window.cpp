@@ -4,6 +4,7 @@
 #include "duration_entry.h"
 #include "explanations.h"
 #include "focus_cycle.h"
+#include "printout_lines.h"
 #include "program.h"
 #include "recalculation.h"
 #include "result_sentence.h"
@@ -180,6 +181,7 @@ void PageWindow::openLink()
 
 void PageWindow::show()
 {
+    workingDays_.show(form_);
     explain();
     updatePrintout();
     formElement_.call("removeAttribute", std::string("aria-busy"));
@@ -341,6 +343,7 @@ void PageWindow::stepRule(CalcRule from, bool forward)
 
 void PageWindow::stateChanged()
 {
+    workingDays_.show(form_);
     explain();
     updateAddress();
     updatePrintout();
@@ -348,13 +351,7 @@ void PageWindow::stateChanged()
 
 void PageWindow::updatePrintout()
 {
-    std::string ruleWords;
-    for (const CalcRule rule : allRules) {
-        if (form_.ruleChecked(rule)) {
-            ruleWords = element(ruleLabelId(rule))["textContent"].asString();
-        }
-    }
-    printout_.show(form_, ruleWords, calculationAddress());
+    printout_.show(printoutLines(calculationPrintoutLines(form_), currentDateTime(), calculationAddress()));
 }
 
 std::string PageWindow::calculationAddress() const

@@ -14,6 +14,7 @@
 #include "page_form.h"
 #include "printout.h"
 #include "window_layout.h"
+#include "working_days_line.h"
 
 namespace quendal {
 
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<DateBox> endDateBox_;
     std::unique_ptr<Banner> banner_;
     Printout printout_;
+    WorkingDaysLine workingDays_;
     PageForm form_;
     std::function<void(CalcRule)> onRuleChosen_;
     std::function<void()> onCompute_;
