@@ -3,7 +3,7 @@
 // line that says so.
 import assert from "node:assert/strict";
 import { beforeEach, describe, it } from "node:test";
-import { freshPage, openPage, phoneViewport, sharedBrowser, unlessEngineLacks, withPage } from "./support/browser.mjs";
+import { freshPage, phoneViewport, sharedBrowser, unlessEngineLacks, withPage } from "./support/browser.mjs";
 import { controls, focusedId, shown } from "./support/form.mjs";
 
 const shared = sharedBrowser();
@@ -65,24 +65,20 @@ describe("分享", () => {
     });
 
     it("passes on the working days among the result's days", async () => {
-        const opened = await openPage(shared.browser, shared.server.url + "#rule=1&start=2026-09-28&end=2026-10-09");
-        try {
-            await opened.page.evaluate(() => {
-                navigator.share = (data) => {
-                    window.sharedData = data;
-                    return Promise.resolve();
-                };
-            });
-            await shareButton(opened.page).click();
-            await opened.page.waitForFunction(() => window.sharedData !== undefined);
-            assert.equal(
-                (await opened.page.evaluate(() => window.sharedData)).text,
-                "开工日期 2026年9月28日（星期一），竣工日期 2026年10月9日（星期五），" +
-                    "工期 12 天（含开工、竣工当日），其中工作日 5 天，间隔 11 天。",
-            );
-        } finally {
-            await opened.close();
-        }
+        page = await freshPage(shared, { fragment: "#rule=1&start=2026-09-28&end=2026-10-09" });
+        await page.evaluate(() => {
+            navigator.share = (data) => {
+                window.sharedData = data;
+                return Promise.resolve();
+            };
+        });
+        await shareButton(page).click();
+        await page.waitForFunction(() => window.sharedData !== undefined);
+        assert.equal(
+            (await page.evaluate(() => window.sharedData)).text,
+            "开工日期 2026年9月28日（星期一），竣工日期 2026年10月9日（星期五），" +
+                "工期 12 天（含开工、竣工当日），其中工作日 5 天，间隔 11 天。",
+        );
     });
 
     it("lies outside the window's area on a desktop", async () => {
