@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "number_text.h"
+#include "figure_agreement.h"
+#include "working_days.h"
 
 namespace quendal {
 
@@ -41,26 +42,22 @@ const char* weekdayName(std::int64_t dayNumber)
 
 // The formula, and the concrete sum below it when figureText is exactly
 // what the two calendar days give (the interval plus extraDays).
-Text countExplanation(const char* formula, std::int64_t extraDays, DateValue start, DateValue end,
-                      const Text& figureText)
+std::string countExplanation(const char* formula, std::int64_t extraDays, DateValue start, DateValue end,
+                             const Text& figureText)
 {
     std::string utf8 = formula;
-    const auto first = calendarDay(start);
-    const auto last = calendarDay(end);
-    if (first && last) {
+    if (figureAgrees(start, end, figureText, extraDays)) {  // so both days are on the calendar
+        const auto first = calendarDay(start);
+        const auto last = calendarDay(end);
         const std::int64_t figure = last->dayNumber - first->dayNumber + extraDays;
-        // Any span of the calendar fits in 32 bits; the figure is compared as
-        // the calculator writes it, so a typed "030" or "30abc" does not agree.
-        if (figureText == integerToText(static_cast<std::int32_t>(figure))) {
-            utf8 += '\n';
-            utf8 += isoDay(last->parts) + " － " + isoDay(first->parts);
-            if (extraDays != 0) {
-                utf8 += " + " + std::to_string(extraDays);
-            }
-            utf8 += " = " + std::to_string(figure) + " 天";
+        utf8 += '\n';
+        utf8 += isoDay(last->parts) + " － " + isoDay(first->parts);
+        if (extraDays != 0) {
+            utf8 += " + " + std::to_string(extraDays);
         }
+        utf8 += " = " + std::to_string(figure) + " 天";
     }
-    return toGbk(utf8);
+    return utf8;
 }
 
 }  // namespace
@@ -95,13 +92,19 @@ Text dateExplanation(DateValue date)
 
 Text durationExplanation(DateValue start, DateValue end, const Text& durationText)
 {
-    return countExplanation("工期天数 = 竣工日期 － 开工日期 + 1（开工、竣工当日都计入）", 1, start, end,
-                            durationText);
+    std::string utf8 = countExplanation("工期天数 = 竣工日期 － 开工日期 + 1（开工、竣工当日都计入）", 1,
+                                        start, end, durationText);
+    // The working days among the same days, once the figure is the dates'.
+    const auto workdays = figureAgrees(start, end, durationText, 1) ? spanWorkdays(start, end) : std::nullopt;
+    if (workdays) {
+        utf8 += '\n' + workdaysPhrase(*workdays);
+    }
+    return toGbk(utf8);
 }
 
 Text intervalExplanation(DateValue start, DateValue end, const Text& intervalText)
 {
-    return countExplanation("间隔天数 = 竣工日期 － 开工日期", 0, start, end, intervalText);
+    return toGbk(countExplanation("间隔天数 = 竣工日期 － 开工日期", 0, start, end, intervalText));
 }
 
 Text ruleExplanation(CalcRule rule)

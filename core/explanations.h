@@ -32,8 +32,10 @@ Text dateExplanation(DateValue date);
 // "2027-01-09 － 2026-12-11 + 1 = 30 天" when the figure agrees with the
 // dates: durationText is exactly the decimal figure (as the calculator
 // writes it) of the calendar days between the dates shown, plus one, and
-// both dates lie on the calendar. Otherwise ("出错！", empty, a figure being
-// typed) the formula alone.
+// both dates lie on the calendar; then, on a third line, the working days
+// among those days ("其中工作日 30 天") with the note on any year the official
+// calendar does not cover. Otherwise ("出错！", empty, a figure being typed)
+// the formula alone.
 Text durationExplanation(DateValue start, DateValue end, const Text& durationText);
 
 // The same for the interval, whose figure is the days between the dates.

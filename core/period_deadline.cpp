@@ -81,6 +81,21 @@ std::string lastCalendarDay()
     return dayNames(maxDateValue)->date;
 }
 
+constexpr const char* periodCaption = "期限计算";
+
+// Lines as one text, each ending in a full stop.
+std::string runTogether(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        if (line.size() < 3 || line.compare(line.size() - 3, 3, "。") != 0) {
+            text += "。";
+        }
+    }
+    return text;
+}
+
 PeriodOutcome failure(std::string line)
 {
     return {std::nullopt, {std::move(line)}};
@@ -181,17 +196,15 @@ PeriodOutcome periodOutcome(const Period& period)
 
 std::string periodSentence(const PeriodOutcome& outcome)
 {
+    return outcome.period ? periodCaption + std::string("：") + runTogether(outcome.lines) : std::string{};
+}
+
+std::vector<PrintoutLine> periodPrintoutLines(const PeriodOutcome& outcome)
+{
     if (!outcome.period) {
         return {};
     }
-    std::string sentence = "期限计算：";
-    for (const std::string& line : outcome.lines) {
-        sentence += line;
-        if (line.size() < 3 || line.compare(line.size() - 3, 3, "。") != 0) {
-            sentence += "。";
-        }
-    }
-    return sentence;
+    return {{periodCaption, runTogether(outcome.lines)}};
 }
 
 }  // namespace quendal

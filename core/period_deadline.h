@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "date_value.h"
+#include "printout_lines.h"
 
 namespace quendal {
 
@@ -46,8 +47,13 @@ PeriodOutcome periodOutcome(std::string_view fromText, std::string_view countTex
 // The outcome of a period read from a link.
 PeriodOutcome periodOutcome(const Period& period);
 
-// The result as one sentence to pass on with the calculation (分享, the
-// printout): the outcome's lines run together.
+// The result as one sentence to pass on after the calculation's (分享):
+// "期限计算：" and the outcome's lines run together; empty when no period is
+// computed.
 std::string periodSentence(const PeriodOutcome& outcome);
+
+// The result's line of a printed copy, captioned 期限计算; none when no
+// period is computed.
+std::vector<PrintoutLine> periodPrintoutLines(const PeriodOutcome& outcome);
 
 }  // namespace quendal

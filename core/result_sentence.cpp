@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "explanations.h"
-#include "number_text.h"
+#include "figure_agreement.h"
+#include "working_days.h"
 
 namespace quendal {
 
@@ -41,26 +42,25 @@ Text resultSentence(const CalculatorForm& form)
                      "，无法计算工期。");
     }
     const Text duration = form.durationText();
-    const Text interval = form.intervalText();
     if (!isDigits(duration)) {
         return toGbk("工期天数框中没有数字：请输入工期天数，再在框中按回车键。");
     }
     if (duration.find_first_not_of('0') == Text::npos) {
         return toGbk("工期天数至少为 1 天：开工当日即计 1 天。");
     }
-    // Compared as the calculator writes the figures, so "045" or a figure
-    // typed after the last Enter does not pass for the result.
-    const bool agrees = duration == integerToText(static_cast<std::int32_t>(*days + 1)) &&
-                        interval == integerToText(static_cast<std::int32_t>(*days));
-    if (!agrees) {
+    if (!figuresAgree(form)) {
         // Typed but not yet computed, or computed beyond the calendar, where
         // the date box keeps its old date.
         return toGbk("工期天数 " + fromGbk(duration) +
                      " 天与两个日期不符：请在工期天数框中按回车键，算出的日期须在" + calendarRange() +
                      "之间。");
     }
-    return toGbk("开工日期 " + sentenceDate(start) + "，竣工日期 " + sentenceDate(end) + "，工期 " +
-                 fromGbk(duration) + " 天（含开工、竣工当日），间隔 " + fromGbk(interval) + " 天。");
+    std::string figures = "工期 " + fromGbk(duration) + " 天（含开工、竣工当日），";
+    if (const auto workdays = spanWorkdays(start, end)) {
+        figures += workdaysPhrase(*workdays) + "，";
+    }
+    return toGbk("开工日期 " + sentenceDate(start) + "，竣工日期 " + sentenceDate(end) + "，" + figures + "间隔 " +
+                 fromGbk(form.intervalText()) + " 天。");
 }
 
 }  // namespace quendal

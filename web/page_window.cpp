@@ -4,6 +4,7 @@
 #include "duration_entry.h"
 #include "explanations.h"
 #include "focus_cycle.h"
+#include "printout_lines.h"
 #include "program.h"
 #include "recalculation.h"
 #include "result_sentence.h"
@@ -184,6 +185,7 @@ void PageWindow::openLink()
 
 void PageWindow::show()
 {
+    workingDays_.show(form_);
     explain();
     updatePrintout();
     formElement_.call("removeAttribute", std::string("aria-busy"));
@@ -345,6 +347,7 @@ void PageWindow::stepRule(CalcRule from, bool forward)
 
 void PageWindow::stateChanged()
 {
+    workingDays_.show(form_);
     explain();
     updateAddress();
     updatePrintout();
@@ -352,13 +355,11 @@ void PageWindow::stateChanged()
 
 void PageWindow::updatePrintout()
 {
-    std::string ruleWords;
-    for (const CalcRule rule : allRules) {
-        if (form_.ruleChecked(rule)) {
-            ruleWords = element(ruleLabelId(rule))["textContent"].asString();
-        }
+    std::vector<PrintoutLine> results = calculationPrintoutLines(form_);
+    for (PrintoutLine& line : periodPrintoutLines(period_.outcome())) {
+        results.push_back(std::move(line));
     }
-    printout_.show(form_, ruleWords, calculationAddress());
+    printout_.show(printoutLines(std::move(results), currentDateTime(), calculationAddress()));
 }
 
 std::string PageWindow::calculationAddress() const

@@ -15,6 +15,7 @@
 #include "period_section.h"
 #include "printout.h"
 #include "window_layout.h"
+#include "working_days_line.h"
 
 namespace quendal {
 
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<DateBox> endDateBox_;
     std::unique_ptr<Banner> banner_;
     Printout printout_;
+    WorkingDaysLine workingDays_;
     PageForm form_;
     PeriodSection period_;
     std::function<void(CalcRule)> onRuleChosen_;

@@ -20,7 +20,7 @@ std::string joinedLines(const PeriodOutcome& outcome)
 PeriodSection::PeriodSection(std::function<void()> onChanged)
     : from_(dom::byId("period-from")), count_(dom::byId("period-count")),
       dayUnit_(dom::byId("period-unit-day")), workdayUnit_(dom::byId("period-unit-workday")),
-      result_(dom::byId("period-result")), printout_(dom::byId("printout-period")),
+      result_(dom::byId("period-result")),
       onChanged_(std::move(onChanged))
 {
     // The date box's range is the calendar's, as the form's boxes are.
@@ -59,7 +59,6 @@ bool PeriodSection::update()
     }
     outcome_ = std::move(outcome);
     result_.set("textContent", joinedLines(outcome_));
-    printout_.set("textContent", periodSentence(outcome_));
     return true;
 }
 

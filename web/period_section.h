@@ -15,7 +15,7 @@ namespace quendal {
 class PeriodSection final : public dom::EventSink {
 public:
     // onChanged runs after each new outcome the user's edits give, for the
-    // address.
+    // address and the printout.
     explicit PeriodSection(std::function<void()> onChanged);
 
     // Starts on the linked period, else on the form's start date with no
@@ -35,7 +35,6 @@ private:
     dom::JsValue dayUnit_;
     dom::JsValue workdayUnit_;
     dom::JsValue result_;
-    dom::JsValue printout_;
     PeriodOutcome outcome_;
     std::function<void()> onChanged_;
 };

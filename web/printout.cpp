@@ -1,38 +1,45 @@
 #include "printout.h"
 
-#include "result_sentence.h"
-
 namespace quendal {
 
 namespace {
 
-void setText(dom::JsValue& element, const std::string& text)
+dom::JsValue textElement(const char* tag, const std::string& text)
 {
-    if (element["textContent"].asString() != text) {
-        element.set("textContent", text);
-    }
+    dom::JsValue element = dom::document().call("createElement", std::string(tag));
+    element.set("textContent", text);
+    return element;
 }
 
 }  // namespace
 
-Printout::Printout()
-    : sentence_(dom::byId("printout-sentence")), start_(dom::byId("printout-start")),
-      end_(dom::byId("printout-end")), duration_(dom::byId("printout-duration")),
-      interval_(dom::byId("printout-interval")), rule_(dom::byId("printout-rule")),
-      printed_(dom::byId("printout-printed")), link_(dom::byId("printout-link"))
-{
-}
+Printout::Printout() : section_(dom::byId("printout")) {}
 
-void Printout::show(const CalculatorForm& form, const std::string& ruleWords, const std::string& link)
+void Printout::show(const std::vector<PrintoutLine>& lines)
 {
-    setText(sentence_, fromGbk(resultSentence(form)));
-    setText(start_, sentenceDate(form.startDate()));
-    setText(end_, sentenceDate(form.endDate()));
-    setText(duration_, fromGbk(form.durationText()));
-    setText(interval_, fromGbk(form.intervalText()));
-    setText(rule_, ruleWords);
-    setText(printed_, sentenceDate(currentDateTime()));
-    setText(link_, link);
+    // Called on every change of the form: the copy is rebuilt only when a
+    // line differs.
+    if (lines == shown_) {
+        return;
+    }
+    shown_ = lines;
+    section_.call("replaceChildren");
+    dom::JsValue list;  // the captioned lines since the last paragraph
+    bool inList = false;
+    for (const PrintoutLine& line : lines) {
+        if (line.caption.empty()) {
+            section_.call("append", textElement("p", line.text));
+            inList = false;
+            continue;
+        }
+        if (!inList) {
+            list = dom::document().call("createElement", std::string("dl"));
+            section_.call("append", list);
+            inList = true;
+        }
+        list.call("append", textElement("dt", line.caption));
+        list.call("append", textElement("dd", line.text));
+    }
 }
 
 }  // namespace quendal

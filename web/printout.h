@@ -1,32 +1,24 @@
 #pragma once
 
-#include <string>
+#include <vector>
 
-#include "calculator_form.h"
 #include "dom.h"
+#include "printout_lines.h"
 
 namespace quendal {
 
-// The part of the page only a printed copy shows: the result's sentence,
-// the four figures, the rule in words, the day it was printed and the link
-// written out. Filled as text, never as markup.
+// The part of the page only a printed copy shows: the lines the core
+// describes, a line without a caption as a paragraph, captioned ones as a
+// list of terms and their texts. Filled as text, never as markup.
 class Printout final {
 public:
     Printout();
 
-    // ruleWords is the chosen rule's caption, link the page's full address
-    // of the calculation (both UTF-8).
-    void show(const CalculatorForm& form, const std::string& ruleWords, const std::string& link);
+    void show(const std::vector<PrintoutLine>& lines);
 
 private:
-    dom::JsValue sentence_;
-    dom::JsValue start_;
-    dom::JsValue end_;
-    dom::JsValue duration_;
-    dom::JsValue interval_;
-    dom::JsValue rule_;
-    dom::JsValue printed_;
-    dom::JsValue link_;
+    dom::JsValue section_;
+    std::vector<PrintoutLine> shown_;
 };
 
 }  // namespace quendal

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "explanations.h"
+#include "working_days.h"
 
 namespace quendal {
 namespace {
@@ -48,14 +49,24 @@ struct CountCase {
     const char* intervalText;
     const char* durationSum;  // second line expected, or "" for the formula alone
     const char* intervalSum;
+    // The duration's third line, "" for none; nullptr for the phrase of the
+    // span's working days, where the count lies beyond the years the
+    // working-days tests check by hand.
+    const char* durationWorkdays;
 };
 
 constexpr const char* durationFormula = "工期天数 = 竣工日期 － 开工日期 + 1（开工、竣工当日都计入）";
 constexpr const char* intervalFormula = "间隔天数 = 竣工日期 － 开工日期";
 
-std::string expectedText(const char* formula, const char* sum)
+std::string expectedText(const char* formula, const char* sum, const char* workdays = "")
 {
-    return *sum == '\0' ? std::string(formula) : std::string(formula) + '\n' + sum;
+    std::string text = formula;
+    for (const char* line : {sum, workdays}) {
+        if (*line != '\0') {
+            text += std::string("\n") + line;
+        }
+    }
+    return text;
 }
 
 class CountExplanationTest : public ::testing::TestWithParam<CountCase> {};
@@ -63,8 +74,10 @@ class CountExplanationTest : public ::testing::TestWithParam<CountCase> {};
 TEST_P(CountExplanationTest, ShowsTheSumOnlyWhenTheFigureAgreesWithTheDates)
 {
     const CountCase& row = GetParam();
+    const std::string workdays =
+        row.durationWorkdays ? row.durationWorkdays : workdaysPhrase(spanWorkdays(row.start, row.end).value());
     EXPECT_EQ(fromGbk(durationExplanation(row.start, row.end, toGbk(row.durationText))),
-              expectedText(durationFormula, row.durationSum));
+              expectedText(durationFormula, row.durationSum, workdays.c_str()));
     EXPECT_EQ(fromGbk(intervalExplanation(row.start, row.end, toGbk(row.intervalText))),
               expectedText(intervalFormula, row.intervalSum));
 }
@@ -73,23 +86,29 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CountExplanationTest,
     ::testing::Values(
         CountCase{"agree", date(2026, 12, 11, 9), date(2027, 1, 9, 9), "30", "29",
-                  "2027-01-09 － 2026-12-11 + 1 = 30 天", "2027-01-09 － 2026-12-11 = 29 天"},
+                  "2027-01-09 － 2026-12-11 + 1 = 30 天", "2027-01-09 － 2026-12-11 = 29 天",
+                  "其中工作日 21 天（2027 年的节假日安排尚未收录：只扣除了周末）"},
+        // 2026-10-01 to 10-07 are the National Day holiday.
+        CountCase{"holidaysInside", date(2026, 9, 28), date(2026, 10, 9), "12", "11",
+                  "2026-10-09 － 2026-09-28 + 1 = 12 天", "2026-10-09 － 2026-09-28 = 11 天", "其中工作日 5 天"},
         CountCase{"sameDay", date(2026, 12, 11), date(2026, 12, 11), "1", "0",
-                  "2026-12-11 － 2026-12-11 + 1 = 1 天", "2026-12-11 － 2026-12-11 = 0 天"},
+                  "2026-12-11 － 2026-12-11 + 1 = 1 天", "2026-12-11 － 2026-12-11 = 0 天",
+                  "其中工作日 1 天"},
         CountCase{"acrossDayZero", date(1899, 12, 20, 6), date(1900, 1, 2, 6), "14", "13",
-                  "1900-01-02 － 1899-12-20 + 1 = 14 天", "1900-01-02 － 1899-12-20 = 13 天"},
+                  "1900-01-02 － 1899-12-20 + 1 = 14 天", "1900-01-02 － 1899-12-20 = 13 天", nullptr},
         CountCase{"wholeCalendar", minDateValue, maxDateValue, "3615900", "3615899",
-                  "9999-12-31 － 0100-01-01 + 1 = 3615900 天", "9999-12-31 － 0100-01-01 = 3615899 天"},
+                  "9999-12-31 － 0100-01-01 + 1 = 3615900 天", "9999-12-31 － 0100-01-01 = 3615899 天", nullptr},
         // The times of day differ, the calendar days are what the boxes show.
         CountCase{"timesOfDayDiffer", date(2026, 12, 11, 20), date(2026, 12, 12, 4), "2", "1",
-                  "2026-12-12 － 2026-12-11 + 1 = 2 天", "2026-12-12 － 2026-12-11 = 1 天"},
-        CountCase{"errorText", date(2027, 1, 9), date(2026, 12, 11), "出错！", "出错！", "", ""},
-        CountCase{"empty", date(2026, 12, 11), date(2027, 1, 9), "", "", "", ""},
-        CountCase{"figureBeingTyped", date(2026, 12, 11), date(2027, 1, 9), "45", "44", "", ""},
-        CountCase{"offByOne", date(2026, 12, 11), date(2027, 1, 9), "29", "30", "", ""},
-        CountCase{"leadingZero", date(2026, 12, 11), date(2027, 1, 9), "030", "029", "", ""},
-        CountCase{"trailingText", date(2026, 12, 11), date(2027, 1, 9), "30天", "29 ", "", ""},
-        CountCase{"dateOffCalendar", date(2026, 12, 11), maxDateValue + 40.0, "30", "29", "", ""}),
+                  "2026-12-12 － 2026-12-11 + 1 = 2 天", "2026-12-12 － 2026-12-11 = 1 天",
+                  "其中工作日 1 天"},
+        CountCase{"errorText", date(2027, 1, 9), date(2026, 12, 11), "出错！", "出错！", "", "", ""},
+        CountCase{"empty", date(2026, 12, 11), date(2027, 1, 9), "", "", "", "", ""},
+        CountCase{"figureBeingTyped", date(2026, 12, 11), date(2027, 1, 9), "45", "44", "", "", ""},
+        CountCase{"offByOne", date(2026, 12, 11), date(2027, 1, 9), "29", "30", "", "", ""},
+        CountCase{"leadingZero", date(2026, 12, 11), date(2027, 1, 9), "030", "029", "", "", ""},
+        CountCase{"trailingText", date(2026, 12, 11), date(2027, 1, 9), "30天", "29 ", "", "", ""},
+        CountCase{"dateOffCalendar", date(2026, 12, 11), maxDateValue + 40.0, "30", "29", "", "", ""}),
     ::quendal::testing::RowName());
 
 TEST(RuleExplanationTest, EachRuleSaysWhatItTakesAndHowItComputes)

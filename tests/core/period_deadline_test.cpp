@@ -102,6 +102,7 @@ TEST_P(PeriodBadInputTest, GivesOneLineAndNoPeriod)
     EXPECT_EQ(outcome.lines, std::vector<std::string>{row.line});
     EXPECT_FALSE(outcome.period.has_value());
     EXPECT_EQ(periodSentence(outcome), "");
+    EXPECT_TRUE(periodPrintoutLines(outcome).empty());
 }
 
 constexpr const char* notWhole = "天数须为整数，如 28。";
@@ -150,6 +151,14 @@ TEST(PeriodSentence, RunsTheLinesTogetherAfterACaption)
     const std::string sentence = periodSentence(periodOutcome("2026-12-30", "3", PeriodUnit::workdays));
     EXPECT_NE(sentence.find(note), std::string::npos) << sentence;
     EXPECT_EQ(sentence.compare(sentence.size() - 3, 3, "。"), 0) << sentence;
+}
+
+TEST(PeriodPrintout, IsOneLineUnderItsCaption)
+{
+    const PeriodOutcome outcome = periodOutcome("2026-09-30", "5", PeriodUnit::workdays);
+    EXPECT_EQ(periodPrintoutLines(outcome),
+              (std::vector<PrintoutLine>{
+                  {"期限计算", "2026年9月30日（星期三）之后第 5 个工作日（起算日不计入）：2026年10月13日（星期二）。"}}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "duration_entry.h"
 #include "result_sentence.h"
 #include "rule_selection.h"
+#include "working_days.h"
 
 namespace quendal {
 namespace {
@@ -37,17 +38,19 @@ INSTANTIATE_TEST_SUITE_P(
     Results, ResultSentenceTest,
     ::testing::Values(StateCase{"issueExample", date(2026, 12, 13), date(2027, 1, 26), "45", "44",
                                 "开工日期 2026年12月13日（星期日），竣工日期 2027年1月26日（星期二），"
-                                "工期 45 天（含开工、竣工当日），间隔 44 天。"},
+                                "工期 45 天（含开工、竣工当日），"
+                                "其中工作日 32 天（2027 年的节假日安排尚未收录：只扣除了周末），间隔 44 天。"},
+                      // 2026-10-01 to 10-07 are the National Day holiday.
+                      StateCase{"holidaysInside", date(2026, 9, 28), date(2026, 10, 9), "12", "11",
+                                "开工日期 2026年9月28日（星期一），竣工日期 2026年10月9日（星期五），"
+                                "工期 12 天（含开工、竣工当日），其中工作日 5 天，间隔 11 天。"},
                       StateCase{"sameDay", date(2026, 12, 13), date(2026, 12, 13), "1", "0",
                                 "开工日期 2026年12月13日（星期日），竣工日期 2026年12月13日（星期日），"
-                                "工期 1 天（含开工、竣工当日），间隔 0 天。"},
-                      StateCase{"wholeCalendar", minDateValue, maxDateValue, "3615900", "3615899",
-                                "开工日期 0100年1月1日（星期五），竣工日期 9999年12月31日（星期五），"
-                                "工期 3615900 天（含开工、竣工当日），间隔 3615899 天。"},
+                                "工期 1 天（含开工、竣工当日），其中工作日 0 天，间隔 0 天。"},
                       // The boxes show calendar days; their times of day do not count.
                       StateCase{"timesOfDayDiffer", date(2026, 12, 11, 20), date(2026, 12, 12, 4), "2", "1",
                                 "开工日期 2026年12月11日（星期五），竣工日期 2026年12月12日（星期六），"
-                                "工期 2 天（含开工、竣工当日），间隔 1 天。"}),
+                                "工期 2 天（含开工、竣工当日），其中工作日 1 天，间隔 1 天。"}),
     testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +105,8 @@ TEST_F(ResultSentenceFlow, GivesTheComputedDateOnlyAfterEnter)
     form.pressKey(enterKeyCode);
     EXPECT_EQ(fromGbk(resultSentence(form)),
               "开工日期 2026年12月11日（星期五），竣工日期 2027年1月24日（星期日），"
-              "工期 45 天（含开工、竣工当日），间隔 44 天。");
+              "工期 45 天（含开工、竣工当日），"
+              "其中工作日 31 天（2027 年的节假日安排尚未收录：只扣除了周末），间隔 44 天。");
 }
 
 TEST_F(ResultSentenceFlow, GivesNoFiguresWhenTheComputedDateLiesBeyondTheCalendar)
@@ -114,6 +118,19 @@ TEST_F(ResultSentenceFlow, GivesNoFiguresWhenTheComputedDateLiesBeyondTheCalenda
     EXPECT_EQ(fromGbk(resultSentence(form)),
               "工期天数 45 "
               "天与两个日期不符：请在工期天数框中按回车键，算出的日期须在0100年1月1日至9999年12月31日之间。");
+}
+
+// The count over the whole calendar and its note are the working-days
+// tests'; here, that the sentence carries them beside the duration.
+TEST(ResultSentenceFormat, CarriesTheWorkingDaysOfTheWholeCalendar)
+{
+    testing::MemoryForm form{minDateValue, maxDateValue};
+    form.setDurationText(toGbk("3615900"));
+    form.setIntervalText(toGbk("3615899"));
+    EXPECT_EQ(fromGbk(resultSentence(form)),
+              "开工日期 0100年1月1日（星期五），竣工日期 9999年12月31日（星期五），"
+              "工期 3615900 天（含开工、竣工当日），" +
+                  workdaysPhrase(spanWorkdays(minDateValue, maxDateValue).value()) + "，间隔 3615899 天。");
 }
 
 TEST(ResultSentenceFormat, NamesADateWithItsWeekday)

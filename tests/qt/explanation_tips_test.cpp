@@ -5,6 +5,7 @@
 #include <QToolTip>
 
 #include "date_value.h"
+#include "working_days.h"
 #include "window_fixture.h"
 
 namespace quendal::testing {
@@ -17,6 +18,13 @@ const QString intervalFormula = QStringLiteral("间隔天数 = 竣工日期 － 
 QString isoDate(const QDate& date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+DateValue dayValue(const QDate& date)
+{
+    return dateFromParts({static_cast<std::uint16_t>(date.year()), static_cast<std::uint16_t>(date.month()),
+                          static_cast<std::uint16_t>(date.day()), 0, 0, 0})
+        .value();
 }
 
 QString descriptionOf(QWidget* widget)
@@ -45,8 +53,26 @@ private:
         const auto sum = [&](const QString& form) {
             return form.isEmpty() ? QString() : QChar(u'\n') + form.arg(isoDate(end), isoDate(start));
         };
-        checkExplanation(duration(), durationFormula + sum(durationSum));
+        // With its sum, the duration's explanation ends with the working days
+        // of the shown days, whose counts the core's tests check.
+        const QString workdays = durationSum.isEmpty() ? QString() : QChar(u'\n') + workdaysOfShownDays();
+        checkExplanation(duration(), durationFormula + sum(durationSum) + workdays);
         checkExplanation(interval(), intervalFormula + sum(intervalSum));
+    }
+
+    QString workdaysOfShownDays() const
+    {
+        const auto days = spanWorkdays(dayValue(window().startDateBox()->date()), dayValue(window().endDateBox()->date()));
+        return days ? QString::fromStdString(workdaysPhrase(*days)) : QString();
+    }
+
+    // Rule 2 from the given start: the duration typed, then Enter.
+    void computeFrom(const QDate& start, const QString& durationText)
+    {
+        window().form().setStartDate(dayValue(start));
+        chooseRule(CalcRule::fromStartAndDuration);
+        type(durationText);
+        press(Qt::Key_Return);
     }
 
 private slots:
@@ -113,6 +139,29 @@ private slots:
         checkDaySums(QString(), QString());  // typed, not yet computed: the dates still say 29
         press(Qt::Key_Return);
         checkDaySums(QStringLiteral("%1 － %2 + 1 = 45 天"), QStringLiteral("%1 － %2 = 44 天"));
+    }
+
+    // Counts from the 2026 notice: 10-01 to 10-07 off; 2027 has no notice yet.
+    void durationExplanationCarriesTheWorkingDays_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("durationText");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("National Day inside")
+            << QDate(2026, 9, 28) << QStringLiteral("12")
+            << QStringLiteral("2026-10-09 － 2026-09-28 + 1 = 12 天\n其中工作日 5 天");
+        QTest::newRow("into 2027") << QDate(2026, 12, 28) << QStringLiteral("12")
+                                   << QStringLiteral("2027-01-08 － 2026-12-28 + 1 = 12 天\n"
+                                                     "其中工作日 10 天（2027 年的节假日安排尚未收录：只扣除了周末）");
+    }
+
+    void durationExplanationCarriesTheWorkingDays()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QString, durationText);
+        QFETCH(QString, expected);
+        computeFrom(start, durationText);
+        checkExplanation(duration(), durationFormula + QChar(u'\n') + expected);
     }
 
     void errorShowsTheFormulaAlone()

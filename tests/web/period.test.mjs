@@ -132,11 +132,16 @@ describe("分享 and the printout", () => {
             assert.match(data.text, /^开工日期 2026年12月13日.*间隔 44 天。期限计算：/);
             assert.ok(data.text.endsWith(period), data.text);
             assert.equal(new URL(data.url).hash, "#rule=1&start=2026-12-13&end=2027-01-26&from=2026-05-04&n=5&unit=workday");
-            assert.equal(await page.evaluate(() => document.getElementById("printout-period").textContent), period);
+            // The printout: the period under its caption, after the calculation's lines and before the day printed.
+            const printout = () => page.evaluate(() => [...document.querySelectorAll("#printout dt, #printout dd")].map((e) => e.textContent));
+            const lines = await printout();
+            const at = lines.indexOf("期限计算");
+            assert.ok(at > lines.indexOf("计算方法") && at < lines.indexOf("打印日期"), lines.join(" | "));
+            assert.equal(lines[at + 1], period.slice("期限计算：".length));
 
             // Nothing computed, nothing passed on.
             await section(page).count.fill("");
-            assert.equal(await page.evaluate(() => document.getElementById("printout-period").textContent), "");
+            await page.waitForFunction(() => ![...document.querySelectorAll("#printout dt")].some((e) => e.textContent === "期限计算"));
         });
     });
 });

@@ -19,7 +19,11 @@ const notice = (page) => page.evaluate(() => document.getElementById("notice").t
 async function expectedShare(page) {
     const { start, end } = await shown(page);
     const address = await page.evaluate(() => location.href.split("#")[0]);
-    return { link: `${address}#rule=1&start=${start}&end=${end}`, figures: "工期 30 天（含开工、竣工当日），间隔 29 天。" };
+    // The working days depend on today's date: their count is the working-days tests'.
+    return {
+        link: `${address}#rule=1&start=${start}&end=${end}`,
+        figures: /工期 30 天（含开工、竣工当日），其中工作日 \d+ 天(（[^）]+）)?，间隔 29 天。$/,
+    };
 }
 
 describe("分享", () => {
@@ -38,7 +42,7 @@ describe("分享", () => {
         assert.equal(await notice(page), "已复制结果和链接，可粘贴到消息或文件中。");
         const [sentence, copiedLink, ...rest] = (await page.evaluate(() => navigator.clipboard.readText())).split("\n");
         assert.match(sentence, /^开工日期 \d{4}年\d{1,2}月\d{1,2}日（星期.），竣工日期 /);
-        assert.ok(sentence.endsWith(figures), sentence);
+        assert.match(sentence, figures);
         assert.deepEqual([copiedLink, ...rest], [link]);
         assert.equal(await page.evaluate(() => document.getElementById("notice").getAttribute("aria-live")), "polite");
     });
@@ -57,7 +61,24 @@ describe("分享", () => {
         const data = await page.evaluate(() => window.sharedData);
         assert.equal(data.url, link);
         assert.match(data.text, /^开工日期 .*竣工日期 /);
-        assert.ok(data.text.endsWith(figures), data.text);
+        assert.match(data.text, figures);
+    });
+
+    it("passes on the working days among the result's days", async () => {
+        page = await freshPage(shared, { fragment: "#rule=1&start=2026-09-28&end=2026-10-09" });
+        await page.evaluate(() => {
+            navigator.share = (data) => {
+                window.sharedData = data;
+                return Promise.resolve();
+            };
+        });
+        await shareButton(page).click();
+        await page.waitForFunction(() => window.sharedData !== undefined);
+        assert.equal(
+            (await page.evaluate(() => window.sharedData)).text,
+            "开工日期 2026年9月28日（星期一），竣工日期 2026年10月9日（星期五），" +
+                "工期 12 天（含开工、竣工当日），其中工作日 5 天，间隔 11 天。",
+        );
     });
 
     it("lies outside the window's area on a desktop", async () => {

@@ -126,11 +126,11 @@ export async function withPage(shared, options, body) {
 }
 
 // A new page of the shared site in place of the one freshPage gave before:
-// each test starts from a page just opened.
+// each test starts from a page just opened (at options.fragment, if given).
 export async function freshPage(shared, options = {}) {
     await shared.close?.();
     shared.close = null;
-    const { page, close } = await openPage(shared.browser, shared.server.url, options);
+    const { page, close } = await openPage(shared.browser, shared.server.url + (options.fragment ?? ""), options);
     shared.close = close;
     return page;
 }
