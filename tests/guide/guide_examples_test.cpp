@@ -16,7 +16,10 @@
 #include "duration_entry.h"
 #include "explanations.h"
 #include "memory_form.h"
+#include "official_calendar.h"
+#include "period_deadline.h"
 #include "result_sentence.h"
+#include "working_days.h"
 
 namespace quendal {
 namespace {
@@ -101,7 +104,7 @@ std::string sectionOf(const std::string& guide, const std::string& id)
 
 // The date a guide's "2027年3月1日（星期一）" names, at a time of day as a
 // date box holds one; its weekday is checked by the comparison afterwards.
-DateValue givenDate(const Figures& figures, const std::string& role)
+DateValue givenDate(const Figures& figures, const std::string& role, std::uint16_t hour = 9)
 {
     const auto found = figures.find(role);
     unsigned year = 0;
@@ -114,7 +117,7 @@ DateValue givenDate(const Figures& figures, const std::string& role)
         return 0.0;
     }
     const auto value = dateFromParts({static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                                      static_cast<std::uint16_t>(day), 9, 0, 0});
+                                      static_cast<std::uint16_t>(day), hour, 0, 0});
     EXPECT_TRUE(value.has_value()) << found->second;
     return value.value_or(0.0);
 }
@@ -141,10 +144,15 @@ Figures computed(const Example& example)
         }
         form.pressKey(enterKeyCode);
     }
-    return {{"start", sentenceDate(form.startDate())},
-            {"end", sentenceDate(form.endDate())},
-            {"duration", fromGbk(form.durationText())},
-            {"interval", fromGbk(form.intervalText())}};
+    Figures shown{{"start", sentenceDate(form.startDate())},
+                  {"end", sentenceDate(form.endDate())},
+                  {"duration", fromGbk(form.durationText())},
+                  {"interval", fromGbk(form.intervalText())}};
+    if (example.figures.count("workdays")) {
+        const auto workdays = formWorkdays(form);
+        shown.emplace("workdays", workdays ? workdaysPhrase(*workdays) : "(none)");
+    }
+    return shown;
 }
 
 TEST(GuideExamples, AreWhatTheCalculatorComputes)
@@ -169,6 +177,51 @@ TEST(GuideExamples, GiveTheCalendarsRange)
     const Figures range = figuresIn(sectionOf(guideText(), "range"));
     EXPECT_EQ(range, (Figures{{"first-day", dayNames(minDateValue)->date},
                               {"last-day", dayNames(maxDateValue)->date}}));
+}
+
+// The periods the guide works out, as the page's 期限计算 computes them: the
+// last day in the first line, and the extension past a rest day in the
+// second exactly where the guide gives one.
+TEST(GuideExamples, PeriodsAreWhatThePeriodSectionComputes)
+{
+    const std::vector<Element> examples =
+        elementsIn(sectionOf(guideText(), "workdays"), "<li class=\"period-example\" data-unit=\"", "</li>");
+    std::map<std::string, int> seen;
+    for (const Element& example : examples) {
+        SCOPED_TRACE(example.content);
+        const Figures figures = figuresIn(example.content);
+        ASSERT_TRUE(example.value == "day" || example.value == "workday") << example.value;
+        ASSERT_TRUE(figures.count("n") && figures.count("last"));
+        const auto from = partsFromDate(givenDate(figures, "from", 0));
+        ASSERT_TRUE(from.has_value());
+        const Period period{*from, std::stoi(figures.at("n")),
+                            example.value == "day" ? PeriodUnit::calendarDays : PeriodUnit::workdays};
+        const std::vector<std::string> lines = periodOutcome(period).lines;
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines[0].find(figures.at("last")), std::string::npos) << lines[0];
+        const bool extended = figures.count("extended") > 0;
+        EXPECT_EQ(lines.size(), extended ? 2u : 1u);
+        if (extended && lines.size() > 1) {
+            EXPECT_NE(lines[1].find(figures.at("extended")), std::string::npos) << lines[1];
+        }
+        ++seen[example.value + (extended ? "+extended" : "")];
+    }
+    EXPECT_GT(seen["day"], 0) << "no period that ends on a working day";
+    EXPECT_GT(seen["day+extended"], 0) << "no period extended past a rest day";
+    EXPECT_GT(seen["workday"], 0) << "no period in working days";
+}
+
+TEST(GuideExamples, GiveTheCalendarsYearsAndWhatItSaysBeyondThem)
+{
+    const std::vector<Element> parts = elementsIn(sectionOf(guideText(), "workdays"), "<p data-part=\"", "</p>");
+    ASSERT_EQ(parts.size(), 1u);
+    const Figures years = figuresIn(parts[0].content);
+    EXPECT_EQ(years.at("first-covered-year"), std::to_string(firstCoveredYear()));
+    EXPECT_EQ(years.at("last-covered-year"), std::to_string(lastCoveredYear()));
+    const auto from = partsFromDate(givenDate(years, "uncovered-from", 0));
+    ASSERT_TRUE(from.has_value());
+    const std::vector<std::string> lines = periodOutcome(Period{*from, 5, PeriodUnit::workdays}).lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), years.at("uncovered-note")), lines.end());
 }
 
 }  // namespace
