@@ -3,7 +3,7 @@
 // one line saying so.
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
-import { openPage, sharedBrowser, withPage } from "./support/browser.mjs";
+import { sharedBrowser, withPage } from "./support/browser.mjs";
 import { clickMark, computedStyle, controls, focusedId, rule1, rule2, rule3, shown } from "./support/form.mjs";
 
 const shared = sharedBrowser();
@@ -17,14 +17,7 @@ async function ruleAndBold(page) {
     };
 }
 
-async function openAt(fragment, body) {
-    const { page, close } = await openPage(shared.browser, shared.server.url + fragment);
-    try {
-        return await body(page);
-    } finally {
-        await close();
-    }
-}
+const openAt = (fragment, body) => withPage(shared, { fragment }, body);
 
 describe("a link made by the page", () => {
     for (const [rule, choose] of [

@@ -37,14 +37,7 @@ function waitForLines(page, part) {
     return page.waitForFunction((text) => document.getElementById("period-result").textContent.includes(text), part);
 }
 
-async function openAt(fragment, body) {
-    const { page, close } = await openPage(shared.browser, shared.server.url + fragment);
-    try {
-        return await body(page);
-    } finally {
-        await close();
-    }
-}
+const openAt = (fragment, body) => withPage(shared, { fragment }, body);
 
 const extendedUnlessAgreed = "；法律另有规定或者当事人另有约定的除外。";
 

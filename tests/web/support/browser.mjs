@@ -117,7 +117,7 @@ export function sharedBrowser() {
 // Runs body(page) on a new page of the shared site, closed afterwards;
 // returns what body returns.
 export async function withPage(shared, options, body) {
-    const { page, close } = await openPage(shared.browser, shared.server.url, options);
+    const { page, close } = await openPage(shared.browser, shared.server.url + (options.fragment ?? ""), options);
     try {
         return await body(page);
     } finally {
