@@ -85,9 +85,10 @@ TEST_P(CountExplanationTest, ShowsTheSumOnlyWhenTheFigureAgreesWithTheDates)
 INSTANTIATE_TEST_SUITE_P(
     Table, CountExplanationTest,
     ::testing::Values(
-        CountCase{"agree", date(2026, 12, 11, 9), date(2027, 1, 9, 9), "30", "29",
-                  "2027-01-09 － 2026-12-11 + 1 = 30 天", "2027-01-09 － 2026-12-11 = 29 天",
-                  "其中工作日 21 天（2027 年的节假日安排尚未收录：只扣除了周末）"},
+        // Years the calendar will not cover for long: weekends only.
+        CountCase{"agree", date(2099, 12, 11, 9), date(2100, 1, 9, 9), "30", "29",
+                  "2100-01-09 － 2099-12-11 + 1 = 30 天", "2100-01-09 － 2099-12-11 = 29 天",
+                  "其中工作日 21 天（2099—2100 年的节假日安排尚未收录：只扣除了周末）"},
         // 2026-10-01 to 10-07 are the National Day holiday.
         CountCase{"holidaysInside", date(2026, 9, 28), date(2026, 10, 9), "12", "11",
                   "2026-10-09 － 2026-09-28 + 1 = 12 天", "2026-10-09 － 2026-09-28 = 11 天", "其中工作日 5 天"},

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "date_value.h"
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamedDayCase{"sundayInsideRange", day(2011, 6, 5), DayKind::statutoryHoliday, "端午节", true},
         NamedDayCase{"combinedPeriod", day(2025, 10, 6), DayKind::statutoryHoliday, "国庆节、中秋节", true},
         NamedDayCase{"timeOfDayIgnored", {2020, 2, 1, 23, 59, 59}, DayKind::statutoryHoliday, "春节", true},
-        NamedDayCase{"uncoveredFriday", day(2027, 1, 1), DayKind::workday, "", false},
+        NamedDayCase{"uncoveredFriday", day(2100, 1, 1), DayKind::workday, "", false},
         NamedDayCase{"uncoveredWednesdayBefore", day(2003, 10, 1), DayKind::workday, "", false},
         NamedDayCase{"firstDay", day(100, 1, 1), DayKind::workday, "", false},
         NamedDayCase{"lastDayFriday", day(9999, 12, 31), DayKind::workday, "", false}),
@@ -179,8 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
         SpanCase{"oneDayOff", day(2020, 2, 1), day(2020, 2, 1), 0, {}},
         SpanCase{"oneDayWorked", day(2019, 5, 5), day(2019, 5, 5), 1, {}},
         SpanCase{"lastBeforeFirst", day(2026, 5, 2), day(2026, 5, 1), 0, {}},
-        // Four weekdays of 2026 after its last holiday, and 2027 weekends only.
-        SpanCase{"intoUncoveredYear", day(2026, 12, 28), day(2027, 1, 8), 10, {std::nullopt, {{2027, 2027}}}},
+        // Weekends only across a new year the table will not reach for long:
+        // Friday 2100-01-01 is counted.
+        SpanCase{"acrossUncoveredYears", day(2099, 12, 28), day(2100, 1, 8), 10, {std::nullopt, {{2099, 2100}}}},
         SpanCase{"beforeTheTable", day(2003, 12, 1), day(2003, 12, 31), 23, {{{2003, 2003}}, std::nullopt}}),
     ::quendal::testing::RowName());
 
@@ -224,6 +226,25 @@ TEST(OfficialCalendarTest, MatchesADayByDayWalkAcrossTheCoveredYears)
     }
 }
 
+// A span or a count from the last covered year names the next year alone,
+// whichever year the table ends on.
+TEST(OfficialCalendarTest, NamesOnlyTheYearPastTheTable)
+{
+    const auto covered = static_cast<std::uint16_t>(lastCoveredYear());
+    const auto next = static_cast<std::uint16_t>(covered + 1);
+    const std::pair<int, int> nextAlone{next, next};
+    const auto count = workdaysInSpan(day(covered, 12, 1), day(next, 1, 31));
+    ASSERT_TRUE(count.has_value());
+    EXPECT_EQ(count->uncovered.before, std::nullopt);
+    EXPECT_EQ(count->uncovered.after, nextAlone);
+    // Five working days after the last covered day lie in January.
+    const auto fifth = nthWorkdayAfter(day(covered, 12, 31), 5);
+    ASSERT_TRUE(fifth.has_value());
+    EXPECT_EQ(fifth->day.year, next);
+    EXPECT_EQ(fifth->uncovered.before, std::nullopt);
+    EXPECT_EQ(fifth->uncovered.after, nextAlone);
+}
+
 struct NthCase {
     const char* name;
     DateParts from;
@@ -252,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
         NthCase{"afterLabourDay", day(2026, 5, 4), 5, day(2026, 5, 11), {}},
         NthCase{"acrossNewYear", day(2025, 12, 31), 1, day(2026, 1, 4), {}},
         NthCase{"fromAnEveningTime", {2025, 12, 31, 18, 30, 0}, 1, day(2026, 1, 4), {}},
-        NthCase{"intoUncoveredYear", day(2026, 12, 31), 1, day(2027, 1, 1), {std::nullopt, {{2027, 2027}}}},
+        // Only the span after `from` is named: 2100, not 2099.
+        NthCase{"intoUncoveredYear", day(2099, 12, 31), 1, day(2100, 1, 1), {std::nullopt, {{2100, 2100}}}},
         NthCase{"beforeTheTable", day(1999, 12, 31), 1, day(2000, 1, 3), {{{2000, 2000}}, std::nullopt}},
         NthCase{"lastDayOfTheCalendar", day(9999, 12, 30), 1, day(9999, 12, 31), {std::nullopt, {{9999, 9999}}}}),
     ::quendal::testing::RowName());

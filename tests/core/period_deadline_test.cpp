@@ -50,9 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"2026年5月4日（星期一）之后第 5 个工作日（起算日不计入）：2026年5月11日（星期一）。"}},
         PeriodCase{"ontoAMakeupSunday", "2025-12-31", "1", PeriodUnit::workdays,
                    {"2025年12月31日（星期三）之后第 1 个工作日（起算日不计入）：2026年1月4日（星期日）。"}},
-        PeriodCase{"intoAYearNotCovered", "2026-12-30", "3", PeriodUnit::workdays,
-                   {"2026年12月30日（星期三）之后第 3 个工作日（起算日不计入）：2027年1月4日（星期一）。",
-                    yearsNotCovered(2027, 2027)}},
+        // Far from the table's last year, so that its yearly update leaves them alone:
+        // Friday 2100-01-01 is counted.
+        PeriodCase{"acrossYearsNotCovered", "2099-12-30", "3", PeriodUnit::workdays,
+                   {"2099年12月30日（星期三）之后第 3 个工作日（起算日不计入）：2100年1月4日（星期一）。",
+                    yearsNotCovered(2099, 2100)}},
         // Spaces, leading zeros and an input method's full-width digits are a number all the same.
         PeriodCase{"typedLoosely", "2026-05-04", " ０05 ", PeriodUnit::workdays,
                    {"2026年5月4日（星期一）之后第 5 个工作日（起算日不计入）：2026年5月11日（星期一）。"}}),
@@ -75,11 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A weekend made a working day is no rest day: the period is not extended.
         PeriodCase{"onAMakeupSunday", "2025-12-31", "4", PeriodUnit::calendarDays,
                    {"2025年12月31日（星期三）起 4 日（起算日不计入），期限最后一日为 2026年1月4日（星期日）。"}},
-        PeriodCase{"claimNoticeIntoAYearNotCovered", "2026-12-13", "28", PeriodUnit::calendarDays,
-                   {"2026年12月13日（星期日）起 28 日（起算日不计入），期限最后一日为 2027年1月10日（星期日）。",
-                    "该日是周末，依《民法典》第二百零三条，期限延至其后的第一个工作日 2027年1月11日（星期一）" +
+        // The note names the years from the last day to the one it is extended to.
+        PeriodCase{"claimNoticeIntoAYearNotCovered", "2099-12-13", "28", PeriodUnit::calendarDays,
+                   {"2099年12月13日（星期日）起 28 日（起算日不计入），期限最后一日为 2100年1月10日（星期日）。",
+                    "该日是周末，依《民法典》第二百零三条，期限延至其后的第一个工作日 2100年1月11日（星期一）" +
                         extendedUnlessAgreed,
-                    yearsNotCovered(2027, 2027)}},
+                    yearsNotCovered(2100, 2100)}},
         PeriodCase{"toTheCalendarsLastDay", "0100-01-01", "3615899", PeriodUnit::calendarDays,
                    {"0100年1月1日（星期五）起 3615899 日（起算日不计入），期限最后一日为 9999年12月31日（星期五）。",
                     yearsNotCovered(9999, 9999)}}),
@@ -147,8 +150,8 @@ TEST(PeriodSentence, RunsTheLinesTogetherAfterACaption)
               "期限计算：2026年12月13日（星期日）起 6 日（起算日不计入），期限最后一日为 2026年12月19日（星期六）。"
               "该日是周末，依《民法典》第二百零三条，期限延至其后的第一个工作日 2026年12月21日（星期一）" +
                   extendedUnlessAgreed);
-    const std::string note = yearsNotCovered(2027, 2027);
-    const std::string sentence = periodSentence(periodOutcome("2026-12-30", "3", PeriodUnit::workdays));
+    const std::string note = yearsNotCovered(2099, 2100);
+    const std::string sentence = periodSentence(periodOutcome("2099-12-30", "3", PeriodUnit::workdays));
     EXPECT_NE(sentence.find(note), std::string::npos) << sentence;
     EXPECT_EQ(sentence.compare(sentence.size() - 3, 3, "。"), 0) << sentence;
 }

@@ -36,10 +36,10 @@ TEST_P(ResultSentenceTest, GivesFiguresOnlyWhenTheyAgreeWithTheDates)
 
 INSTANTIATE_TEST_SUITE_P(
     Results, ResultSentenceTest,
-    ::testing::Values(StateCase{"issueExample", date(2026, 12, 13), date(2027, 1, 26), "45", "44",
-                                "开工日期 2026年12月13日（星期日），竣工日期 2027年1月26日（星期二），"
+    ::testing::Values(StateCase{"yearsNotCovered", date(2099, 12, 13), date(2100, 1, 26), "45", "44",
+                                "开工日期 2099年12月13日（星期日），竣工日期 2100年1月26日（星期二），"
                                 "工期 45 天（含开工、竣工当日），"
-                                "其中工作日 32 天（2027 年的节假日安排尚未收录：只扣除了周末），间隔 44 天。"},
+                                "其中工作日 32 天（2099—2100 年的节假日安排尚未收录：只扣除了周末），间隔 44 天。"},
                       // 2026-10-01 to 10-07 are the National Day holiday.
                       StateCase{"holidaysInside", date(2026, 9, 28), date(2026, 10, 9), "12", "11",
                                 "开工日期 2026年9月28日（星期一），竣工日期 2026年10月9日（星期五），"
@@ -98,15 +98,16 @@ protected:
 TEST_F(ResultSentenceFlow, GivesTheComputedDateOnlyAfterEnter)
 {
     form.clickRuleButton(CalcRule::fromStartAndDuration);
+    form.pickStartDate(at(2099, 12, 11));  // years the calendar will not cover for long
     typeDuration("45");
     EXPECT_EQ(fromGbk(resultSentence(form)),
               "工期天数 45 "
               "天与两个日期不符：请在工期天数框中按回车键，算出的日期须在0100年1月1日至9999年12月31日之间。");
     form.pressKey(enterKeyCode);
     EXPECT_EQ(fromGbk(resultSentence(form)),
-              "开工日期 2026年12月11日（星期五），竣工日期 2027年1月24日（星期日），"
+              "开工日期 2099年12月11日（星期五），竣工日期 2100年1月24日（星期日），"
               "工期 45 天（含开工、竣工当日），"
-              "其中工作日 31 天（2027 年的节假日安排尚未收录：只扣除了周末），间隔 44 天。");
+              "其中工作日 31 天（2099—2100 年的节假日安排尚未收录：只扣除了周末），间隔 44 天。");
 }
 
 TEST_F(ResultSentenceFlow, GivesNoFiguresWhenTheComputedDateLiesBeyondTheCalendar)

@@ -13,7 +13,9 @@ namespace {
 
 using quendal::testing::date;
 
-constexpr const char* note2027 = "2027 年的节假日安排尚未收录：只扣除了周末";
+// Years the calendar will not cover for long, so the yearly update leaves
+// these counts alone.
+constexpr const char* uncoveredNote = "2099—2100 年的节假日安排尚未收录：只扣除了周末";
 
 // Counts taken from 国务院办公厅关于2026年部分节假日安排的通知: 2026-01-01 to
 // 01-03 and 10-01 to 10-07 off, 2026-01-04 and 10-10 worked.
@@ -48,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpanCase{"holidayAlone", date(2026, 10, 1), date(2026, 10, 1), 0, "", "0 天"},
         // The start's later time of day does not make a one-day span empty.
         SpanCase{"sameDayEarlierTime", date(2026, 10, 9, 20), date(2026, 10, 9, 8), 1, "", "1 天"},
-        SpanCase{"intoAnUncoveredYear", date(2026, 12, 28), date(2027, 1, 8), 10, note2027,
-                 "10 天（2027 年的节假日安排尚未收录：只扣除了周末）"}),
+        SpanCase{"acrossUncoveredYears", date(2099, 12, 28), date(2100, 1, 8), 10, uncoveredNote,
+                 "10 天（2099—2100 年的节假日安排尚未收录：只扣除了周末）"}),
     ::quendal::testing::RowName());
 
 TEST(SpanWorkdaysErrors, GiveNoCountForABackwardSpanOrADayOffTheCalendar)
@@ -84,8 +86,8 @@ TEST_P(WorkdaysLineTest, StandsOnlyBesideAResult)
 INSTANTIATE_TEST_SUITE_P(
     Results, WorkdaysLineTest,
     ::testing::Values(FormCase{"covered", date(2026, 9, 28), date(2026, 10, 9), "12", "11", "工期 12 天，其中工作日 5 天"},
-                      FormCase{"uncovered", date(2026, 12, 28), date(2027, 1, 8), "12", "11",
-                               "工期 12 天，其中工作日 10 天（2027 年的节假日安排尚未收录：只扣除了周末）"}),
+                      FormCase{"uncovered", date(2099, 12, 28), date(2100, 1, 8), "12", "11",
+                               "工期 12 天，其中工作日 10 天（2099—2100 年的节假日安排尚未收录：只扣除了周末）"}),
     ::quendal::testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(

@@ -141,7 +141,8 @@ private slots:
         checkDaySums(QStringLiteral("%1 － %2 + 1 = 45 天"), QStringLiteral("%1 － %2 = 44 天"));
     }
 
-    // Counts from the 2026 notice: 10-01 to 10-07 off; 2027 has no notice yet.
+    // Counts from the 2026 notice: 10-01 to 10-07 off; 2099 and 2100, far past
+    // the calendar's years, weekends only.
     void durationExplanationCarriesTheWorkingDays_data()
     {
         QTest::addColumn<QDate>("start");
@@ -150,9 +151,10 @@ private slots:
         QTest::newRow("National Day inside")
             << QDate(2026, 9, 28) << QStringLiteral("12")
             << QStringLiteral("2026-10-09 － 2026-09-28 + 1 = 12 天\n其中工作日 5 天");
-        QTest::newRow("into 2027") << QDate(2026, 12, 28) << QStringLiteral("12")
-                                   << QStringLiteral("2027-01-08 － 2026-12-28 + 1 = 12 天\n"
-                                                     "其中工作日 10 天（2027 年的节假日安排尚未收录：只扣除了周末）");
+        QTest::newRow("years not covered")
+            << QDate(2099, 12, 28) << QStringLiteral("12")
+            << QStringLiteral("2100-01-08 － 2099-12-28 + 1 = 12 天\n"
+                              "其中工作日 10 天（2099—2100 年的节假日安排尚未收录：只扣除了周末）");
     }
 
     void durationExplanationCarriesTheWorkingDays()
