@@ -70,9 +70,11 @@ TEST_F(ExplanationTipsTest, TipsFollowTheControls)
 }
 
 // The duration's tip ends with the working days of the computed span.
-// Counts from the 2026 notice: 10-01 to 10-07 off; 2027 has no notice yet.
+// Counts from the 2026 notice: 10-01 to 10-07 off; 2099 and 2100, far past the
+// calendar's years, weekends only.
 struct WorkdaysTip {
     const char* name;
+    std::uint16_t startYear;
     std::uint16_t startMonth;
     std::uint16_t startDay;
     const char* lines;  // UTF-8, after the formula
@@ -82,20 +84,22 @@ class WorkdaysTipTest : public ExplanationTipsTest, public ::testing::WithParamI
 
 TEST_P(WorkdaysTipTest, DurationTipCarriesTheWorkingDays)
 {
-    window().form().setStartDate(dateFromParts({2026, GetParam().startMonth, GetParam().startDay, 0, 0, 0}).value());
+    const WorkdaysTip& row = GetParam();
+    window().form().setStartDate(dateFromParts({row.startYear, row.startMonth, row.startDay, 0, 0, 0}).value());
     chooseRule(2);
     type("12");
     press(VK_RETURN);
-    EXPECT_EQ(tip(duration()), wide("工期天数 = 竣工日期 － 开工日期 + 1（开工、竣工当日都计入）\n") +
-                                   wide(GetParam().lines));
+    EXPECT_EQ(tip(duration()),
+              wide("工期天数 = 竣工日期 － 开工日期 + 1（开工、竣工当日都计入）\n") + wide(row.lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Spans, WorkdaysTipTest,
-    ::testing::Values(WorkdaysTip{"nationalDayInside", 9, 28, "2026-10-09 － 2026-09-28 + 1 = 12 天\n其中工作日 5 天"},
-                      WorkdaysTip{"into2027", 12, 28,
-                                  "2027-01-08 － 2026-12-28 + 1 = 12 天\n"
-                                  "其中工作日 10 天（2027 年的节假日安排尚未收录：只扣除了周末）"}),
+    ::testing::Values(WorkdaysTip{"nationalDayInside", 2026, 9, 28,
+                                  "2026-10-09 － 2026-09-28 + 1 = 12 天\n其中工作日 5 天"},
+                      WorkdaysTip{"yearsNotCovered", 2099, 12, 28,
+                                  "2100-01-08 － 2099-12-28 + 1 = 12 天\n"
+                                  "其中工作日 10 天（2099—2100 年的节假日安排尚未收录：只扣除了周末）"}),
     RowName());
 
 // Resting the pointer on a box shows its tip.
