@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"2026年5月4日（星期一）之后第 5 个工作日（起算日不计入）：2026年5月11日（星期一）。"}},
         PeriodCase{"ontoAMakeupSunday", "2025-12-31", "1", PeriodUnit::workdays,
                    {"2025年12月31日（星期三）之后第 1 个工作日（起算日不计入）：2026年1月4日（星期日）。"}},
-        // Far from the table's last year, so that its yearly update leaves them alone:
-        // Friday 2100-01-01 is counted.
+        // Years the calendar will not cover for long, weekends only: Friday
+        // 2100-01-01 is counted.
         PeriodCase{"acrossYearsNotCovered", "2099-12-30", "3", PeriodUnit::workdays,
                    {"2099年12月30日（星期三）之后第 3 个工作日（起算日不计入）：2100年1月4日（星期一）。",
                     yearsNotCovered(2099, 2100)}},

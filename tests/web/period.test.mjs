@@ -147,30 +147,32 @@ describe("typing into 期限计算", () => {
             assert.deepEqual(await periodShown(page), { from: start, count: "", workdays: false, lines: [] });
             const entries = await page.evaluate(() => history.length);
 
-            await s.from.fill("2026-12-13");
+            // Years the calendar will not cover for long: the notes outlive its yearly updates.
+            await s.from.fill("2099-12-13");
             await s.count.pressSequentially("6");
             await waitForLines(page, "12月19日");
             assert.deepEqual(await linesNow(page), [
-                "2026年12月13日（星期日）起 6 日（起算日不计入），期限最后一日为 2026年12月19日（星期六）。",
-                "该日是周末，依《民法典》第二百零三条，期限延至其后的第一个工作日 2026年12月21日（星期一）" + extendedUnlessAgreed,
+                "2099年12月13日（星期日）起 6 日（起算日不计入），期限最后一日为 2099年12月19日（星期六）。",
+                "该日是周末，依《民法典》第二百零三条，期限延至其后的第一个工作日 2099年12月21日（星期一）" + extendedUnlessAgreed,
+                "2099 年的节假日安排尚未收录：只扣除了周末",
             ]);
-            assert.ok((await page.evaluate(() => location.hash)).endsWith("&from=2026-12-13&n=6&unit=day"));
+            assert.ok((await page.evaluate(() => location.hash)).endsWith("&from=2099-12-13&n=6&unit=day"));
 
             // A second digit: 60 days.
             await page.keyboard.type("0");
             await waitForLines(page, " 60 日");
             assert.deepEqual(await linesNow(page), [
-                "2026年12月13日（星期日）起 60 日（起算日不计入），期限最后一日为 2027年2月11日（星期四）。",
-                "2027 年的节假日安排尚未收录：只扣除了周末",
+                "2099年12月13日（星期日）起 60 日（起算日不计入），期限最后一日为 2100年2月11日（星期四）。",
+                "2100 年的节假日安排尚未收录：只扣除了周末",
             ]);
 
             await s.unitLabel("工作日").click();
             await waitForLines(page, "个工作日");
             assert.deepEqual(await linesNow(page), [
-                "2026年12月13日（星期日）之后第 60 个工作日（起算日不计入）：2027年3月5日（星期五）。",
-                "2027 年的节假日安排尚未收录：只扣除了周末",
+                "2099年12月13日（星期日）之后第 60 个工作日（起算日不计入）：2100年3月5日（星期五）。",
+                "2099—2100 年的节假日安排尚未收录：只扣除了周末",
             ]);
-            assert.ok((await page.evaluate(() => location.hash)).endsWith("&from=2026-12-13&n=60&unit=workday"));
+            assert.ok((await page.evaluate(() => location.hash)).endsWith("&from=2099-12-13&n=60&unit=workday"));
             assert.equal(await page.evaluate(() => history.length), entries, "no history entry per keystroke");
             assert.equal(await s.count.isVisible(), true);
             assert.equal(await page.evaluate(() => document.getElementById("period-result").getAttribute("aria-live")), "polite");

@@ -31,21 +31,22 @@ async function printed(page) {
 
 describe("printing", { skip: unlessEngineLacks("devtools") }, () => {
     it("gives one page holding the sentence, the figures, the working days, the rule, the day and the link; no banner, no button", async () => {
-        const { page, close } = await openPage(shared.browser, shared.server.url + "#rule=2&start=2026-12-13&days=45");
+        // Years the calendar will not cover for long: the note outlives its yearly updates.
+        const { page, close } = await openPage(shared.browser, shared.server.url + "#rule=2&start=2099-12-13&days=45");
         try {
             const { pages, text } = await printed(page);
             assert.equal(pages, 1);
             const flat = withoutSpace(text);
             for (const expected of [
                 "Quendal",
-                "开工日期2026年12月13日（星期日），竣工日期2027年1月26日（星期二），工期45天（含开工、竣工当日），" +
-                    "其中工作日32天（2027年的节假日安排尚未收录：只扣除了周末），间隔44天。",
+                "开工日期2099年12月13日（星期日），竣工日期2100年1月26日（星期二），工期45天（含开工、竣工当日），" +
+                    "其中工作日32天（2099—2100年的节假日安排尚未收录：只扣除了周末），间隔44天。",
                 "工期天数45",
-                "其中工作日32天（2027年的节假日安排尚未收录：只扣除了周末）",
+                "其中工作日32天（2099—2100年的节假日安排尚未收录：只扣除了周末）",
                 "间隔天数44",
                 "计算方法已知开工日期及工期天数，计算竣工日期及间隔天数",
                 "打印日期",
-                withoutSpace(`链接${shared.server.url}#rule=2&start=2026-12-13&days=45`),
+                withoutSpace(`链接${shared.server.url}#rule=2&start=2099-12-13&days=45`),
             ]) {
                 assert.ok(flat.includes(expected), `${expected} in:\n${text}`);
             }

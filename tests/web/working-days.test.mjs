@@ -1,7 +1,7 @@
 // The working days among the result's days: a line under the form, the
 // duration box's description and the printed copy carry them; nothing
 // while the form shows no result. Counts from the 2026 notice (10-01 to
-// 10-07 off); 2027 has no notice yet.
+// 10-07 off); 2099 and 2100, far past the calendar's years, weekends only.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { openPage, phoneViewport, sharedBrowser, unlessEngineLacks } from "./support/browser.mjs";
@@ -39,10 +39,10 @@ describe("the working days", () => {
     });
 
     it("say so where the span reaches a year the calendar does not cover", async () => {
-        await openAt("#rule=2&start=2026-12-28&days=12", async (page) => {
+        await openAt("#rule=2&start=2099-12-28&days=12", async (page) => {
             assert.equal(
                 await line(page).textContent(),
-                "工期 12 天，其中工作日 10 天（2027 年的节假日安排尚未收录：只扣除了周末）",
+                "工期 12 天，其中工作日 10 天（2099—2100 年的节假日安排尚未收录：只扣除了周末）",
             );
         });
     });
