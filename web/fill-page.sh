@@ -1,29 +1,38 @@
 #!/usr/bin/env bash
-# Writes the page and its stylesheet into a site with the controls made by
-# the markup generator from the core's layout table: the form's markup in
-# place of the page's "controls" comment, the controls' placing rules after
-# the stylesheet's own.
-# Usage: web/fill-page.sh <generator.js> <site-dir>
+# Writes the page and its stylesheet into a site: the controls made by the
+# markup generator from the core's layout table in place of the page's
+# "controls" comment, the compiled module's bytes as base64 in a data block
+# (a script element of a type that is never run) in place of its "module"
+# comment, and the controls' placing rules after the stylesheet's own.
+# Usage: web/fill-page.sh <generator.js> <quendal.wasm> <site-dir>
 set -euo pipefail
 
-if (($# != 2)) || [[ ! -d "$2" ]]; then
-    echo "usage: $0 <generator.js> <site-dir>" >&2
+if (($# != 3)) || [[ ! -f "$2" || ! -d "$3" ]]; then
+    echo "usage: $0 <generator.js> <quendal.wasm> <site-dir>" >&2
     exit 2
 fi
 generator="$1"
-site="$2"
+module="$2"
+site="$3"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 markup="$(node "$generator" html)"
 rules="$(node "$generator" css)"
+# Base64 holds no "<", so the block cannot end early.
+module_block="<script type=\"application/octet-stream\" id=\"quendal-module-bytes\">$(base64 -w0 "$module")</script>"
 controls_marker='<!-- controls -->'
-if [[ "$(grep -c -F "$controls_marker" "$here/index.html")" != 1 ]]; then
-    echo "$0: web/index.html must hold '$controls_marker' on one line" >&2
-    exit 1
-fi
+module_marker='<!-- module -->'
+for marker in "$controls_marker" "$module_marker"; do
+    if [[ "$(grep -c -x -F "$marker" "$here/index.html")" != 1 ]]; then
+        echo "$0: web/index.html must hold '$marker' on a line of its own, once" >&2
+        exit 1
+    fi
+done
 while IFS= read -r line; do
     if [[ "$line" == "$controls_marker" ]]; then
         printf '%s\n' "$markup"
+    elif [[ "$line" == "$module_marker" ]]; then
+        printf '%s\n' "$module_block"
     else
         printf '%s\n' "$line"
     fi

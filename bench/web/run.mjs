@@ -86,7 +86,7 @@ async function figuresShown(tab, mustBeFromWorker) {
         navigationMs: globalThis.benchFiguresShownMs,
         responseEndMs: performance.getEntriesByType("navigation")[0].responseEnd,
         parsedMs: performance.getEntriesByType("navigation")[0].domInteractive,
-        moduleInMs: performance.getEntriesByType("resource").find((entry) => entry.name.endsWith("/quendal-module.js"))?.responseEnd ?? null,
+        contentLoadedMs: performance.getEntriesByType("navigation")[0].domContentLoadedEventStart || null,
         decodingMs: globalThis.benchStages.decoding ?? null,
         compilingMs: globalThis.benchStages.compiling ?? null,
         compiledMs: globalThis.benchStages.compiled ?? null,
@@ -248,9 +248,9 @@ function report(engineName, results) {
 
     // Where the page's time goes, in medians from the navigation's start.
     console.log(
-        "The page's stages (medians, ms from the navigation's start): document in / parsed / module's bytes in / its script running / compiling / compiled / instantiated / core started / first paint / figures",
+        "The page's stages (medians, ms from the navigation's start): document in / parsed / module's script running / compiling / compiled / instantiated / core started / DOMContentLoaded / first paint / figures",
     );
-    console.log("  (the floor's: document in / parsed / first paint / figures)");
+    console.log("  (the floor's: document in / parsed / DOMContentLoaded / first paint / figures)");
     for (const [key, label] of cases) {
         if (results.page[0][key] === null) {
             continue;
@@ -265,8 +265,8 @@ function report(engineName, results) {
         // frame is painted: a first paint before them was a frame without them.
         const paintedEmpty = (kind) => results[kind].filter((run) => run[key].firstPaintMs !== null && run[key].firstPaintMs < run[key].navigationMs).length;
         console.log(
-            `  ${label}: ${["responseEndMs", "parsedMs", "moduleInMs", "decodingMs", "compilingMs", "compiledMs", "instantiatedMs", "startedMs", "firstPaintMs", "navigationMs"].map(stage).join(" / ")}` +
-                `  (floor's: ${["responseEndMs", "parsedMs", "firstPaintMs", "navigationMs"].map(floorStage).join(" / ")})` +
+            `  ${label}: ${["responseEndMs", "parsedMs", "decodingMs", "compilingMs", "compiledMs", "instantiatedMs", "startedMs", "contentLoadedMs", "firstPaintMs", "navigationMs"].map(stage).join(" / ")}` +
+                `  (floor's: ${["responseEndMs", "parsedMs", "contentLoadedMs", "firstPaintMs", "navigationMs"].map(floorStage).join(" / ")})` +
                 `; painted before its figures in ${paintedEmpty("page")} of the page's runs, ${paintedEmpty("floor")} of the floor's`,
         );
     }
