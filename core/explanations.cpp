@@ -40,13 +40,14 @@ const char* weekdayName(std::int64_t dayNumber)
     return names[sinceSunday];
 }
 
-// The formula, and the concrete sum below it when figureText is exactly
-// what the two calendar days give (the interval plus extraDays).
+// The formula, and the concrete sum below it when the figure shown agrees
+// with the dates (figureAgrees: the interval plus extraDays, both days on
+// the calendar).
 std::string countExplanation(const char* formula, std::int64_t extraDays, DateValue start, DateValue end,
-                             const Text& figureText)
+                             bool figureAgreesWithDates)
 {
     std::string utf8 = formula;
-    if (figureAgrees(start, end, figureText, extraDays)) {  // so both days are on the calendar
+    if (figureAgreesWithDates) {
         const auto first = calendarDay(start);
         const auto last = calendarDay(end);
         const std::int64_t figure = last->dayNumber - first->dayNumber + extraDays;
@@ -92,10 +93,11 @@ Text dateExplanation(DateValue date)
 
 Text durationExplanation(DateValue start, DateValue end, const Text& durationText)
 {
+    const bool agrees = figureAgrees(start, end, durationText, 1);
     std::string utf8 = countExplanation("工期天数 = 竣工日期 － 开工日期 + 1（开工、竣工当日都计入）", 1,
-                                        start, end, durationText);
+                                        start, end, agrees);
     // The working days among the same days, once the figure is the dates'.
-    const auto workdays = figureAgrees(start, end, durationText, 1) ? spanWorkdays(start, end) : std::nullopt;
+    const auto workdays = agrees ? spanWorkdays(start, end) : std::nullopt;
     if (workdays) {
         utf8 += '\n' + workdaysPhrase(*workdays);
     }
@@ -104,7 +106,8 @@ Text durationExplanation(DateValue start, DateValue end, const Text& durationTex
 
 Text intervalExplanation(DateValue start, DateValue end, const Text& intervalText)
 {
-    return toGbk(countExplanation("间隔天数 = 竣工日期 － 开工日期", 0, start, end, intervalText));
+    return toGbk(countExplanation("间隔天数 = 竣工日期 － 开工日期", 0, start, end,
+                                  figureAgrees(start, end, intervalText, 0)));
 }
 
 Text ruleExplanation(CalcRule rule)
