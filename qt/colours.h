@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "calculator_form.h"
+#include "form/calculator_form.h"
 
 namespace quendal {
 

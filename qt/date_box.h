@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-#include "date_change_gate.h"
-#include "date_style.h"
-#include "date_value.h"
+#include "form/date_change_gate.h"
+#include "form/date_style.h"
+#include "calendar/date_value.h"
 
 namespace quendal {
 

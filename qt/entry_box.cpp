@@ -15,7 +15,7 @@
 #include <limits>
 
 #include "colours.h"
-#include "entry_rules.h"
+#include "form/entry_rules.h"
 #include "key_codes.h"
 #include "qt_text.h"
 

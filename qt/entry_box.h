@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "calculator_form.h"
+#include "form/calculator_form.h"
 
 namespace quendal {
 

@@ -2,7 +2,7 @@
 
 #include "date_box.h"
 #include "entry_box.h"
-#include "explanations.h"
+#include "words/explanations.h"
 #include "qt_text.h"
 
 namespace quendal {

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "text.h"
+#include "text/text.h"
 
 class QWidget;
 

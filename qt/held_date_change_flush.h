@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "date_change_gate.h"
+#include "form/date_change_gate.h"
 
 namespace quendal {
 

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "focus_cycle.h"
+#include "form/focus_cycle.h"
 
 namespace quendal {
 

@@ -5,13 +5,13 @@
 
 #include "accessible_factory.h"
 #include "colours.h"
-#include "duration_entry.h"
+#include "form/duration_entry.h"
 #include "explanation_tips.h"
-#include "explanations.h"
-#include "program.h"
-#include "recalculation.h"
+#include "words/explanations.h"
+#include "form/program.h"
+#include "form/recalculation.h"
 #include "rule_button.h"
-#include "rule_selection.h"
+#include "form/rule_selection.h"
 #include "widget_form.h"
 
 namespace quendal {

@@ -7,15 +7,15 @@
 #include <array>
 #include <memory>
 
-#include "calculator_form.h"
+#include "form/calculator_form.h"
 #include "date_box.h"
-#include "date_change_gate.h"
+#include "form/date_change_gate.h"
 #include "entry_box.h"
 #include "held_date_change_flush.h"
 #include "keyboard_router.h"
 #include "label.h"
 #include "qt_retry_timer.h"
-#include "window_layout.h"
+#include "form/window_layout.h"
 
 namespace quendal {
 

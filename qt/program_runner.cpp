@@ -5,7 +5,7 @@
 #include <cfenv>
 #include <exception>
 
-#include "program.h"
+#include "form/program.h"
 #include "quendal_version.h"
 
 namespace quendal {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "date_change_gate.h"
+#include "form/date_change_gate.h"
 #include "main_window.h"
-#include "program.h"
+#include "form/program.h"
 
 namespace quendal {
 

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "date_change_gate.h"
+#include "form/date_change_gate.h"
 
 namespace quendal {
 

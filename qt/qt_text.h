@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "text.h"
+#include "text/text.h"
 
 namespace quendal {
 

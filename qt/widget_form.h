@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculator_form.h"
+#include "form/calculator_form.h"
 
 namespace quendal {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "date_change_gate.h"
-#include "date_value.h"
+#include "form/date_change_gate.h"
+#include "calendar/date_value.h"
 #include "dom.h"
 
 namespace quendal {

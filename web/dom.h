@@ -5,7 +5,7 @@
 #include <string>
 
 #include "js_value.h"
-#include "text.h"
+#include "text/text.h"
 
 namespace quendal::dom {
 

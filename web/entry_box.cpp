@@ -1,7 +1,7 @@
 #include "entry_box.h"
 
-#include "duration_entry.h"
-#include "entry_rules.h"
+#include "form/duration_entry.h"
+#include "form/entry_rules.h"
 #include "key_codes.h"
 
 namespace quendal {

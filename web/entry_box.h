@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "calculator_form.h"
+#include "form/calculator_form.h"
 #include "dom.h"
 
 namespace quendal {

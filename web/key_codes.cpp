@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "duration_entry.h"
+#include "form/duration_entry.h"
 
 namespace quendal {
 

@@ -1,5 +1,5 @@
 #include "page_window.h"
-#include "program.h"
+#include "form/program.h"
 
 // Builds the page's controls, starts the calculator on them and returns:
 // from then on the browser's event loop delivers every event and tick.

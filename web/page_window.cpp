@@ -1,14 +1,14 @@
 #include "page_window.h"
 
-#include "calculation_link.h"
-#include "duration_entry.h"
-#include "explanations.h"
-#include "focus_cycle.h"
-#include "printout_lines.h"
-#include "program.h"
-#include "recalculation.h"
-#include "result_sentence.h"
-#include "rule_selection.h"
+#include "words/calculation_link.h"
+#include "form/duration_entry.h"
+#include "words/explanations.h"
+#include "form/focus_cycle.h"
+#include "words/printout_lines.h"
+#include "form/program.h"
+#include "form/recalculation.h"
+#include "words/result_sentence.h"
+#include "form/rule_selection.h"
 #include "share.h"
 
 namespace quendal {

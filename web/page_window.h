@@ -8,13 +8,13 @@
 
 #include "banner.h"
 #include "date_box.h"
-#include "date_change_gate.h"
+#include "form/date_change_gate.h"
 #include "dom.h"
 #include "entry_box.h"
 #include "page_form.h"
 #include "period_section.h"
 #include "printout.h"
-#include "window_layout.h"
+#include "form/window_layout.h"
 #include "working_days_line.h"
 
 namespace quendal {

@@ -1,6 +1,6 @@
 #include "period_section.h"
 
-#include "official_calendar.h"
+#include "calendar/official_calendar.h"
 
 namespace quendal {
 

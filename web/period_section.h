@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
-#include "date_value.h"
+#include "calendar/date_value.h"
 #include "dom.h"
-#include "period_deadline.h"
+#include "words/period_deadline.h"
 
 namespace quendal {
 

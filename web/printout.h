@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "dom.h"
-#include "printout_lines.h"
+#include "words/printout_lines.h"
 
 namespace quendal {
 

@@ -1,6 +1,6 @@
 #include "working_days_line.h"
 
-#include "working_days.h"
+#include "words/workdays_words.h"
 
 namespace quendal {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calculator_form.h"
+#include "form/calculator_form.h"
 #include "dom.h"
 
 namespace quendal {

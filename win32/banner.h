@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "calculator_form.h"
+#include "form/calculator_form.h"
 #include "dpi_scale.h"
 
 namespace quendal {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "window_layout.h"
+#include "form/window_layout.h"
 
 namespace quendal {
 

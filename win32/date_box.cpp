@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "date_style.h"
+#include "form/date_style.h"
 
 namespace quendal {
 

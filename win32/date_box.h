@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "control.h"
-#include "date_change_gate.h"
-#include "date_value.h"
+#include "form/date_change_gate.h"
+#include "calendar/date_value.h"
 #include "gdi_object.h"
 
 namespace quendal {

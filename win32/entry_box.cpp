@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "entry_rules.h"
+#include "form/entry_rules.h"
 #include "face_colour.h"
 #include "key_codes.h"
 #include "wide_text.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "calculator_form.h"
+#include "form/calculator_form.h"
 #include "control.h"
 #include "gdi_object.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "date_box.h"
-#include "focus_cycle.h"
+#include "form/focus_cycle.h"
 #include "rule_button.h"
 
 namespace quendal {

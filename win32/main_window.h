@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "calculator_form.h"
+#include "form/calculator_form.h"
 #include "control_layout.h"
-#include "date_change_gate.h"
+#include "form/date_change_gate.h"
 #include "dpi_scale.h"
 #include "gdi_object.h"
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "calculator_form.h"
+#include "form/calculator_form.h"
 
 namespace quendal {
 

@@ -5,7 +5,7 @@
 #include <float.h>
 #include <string>
 
-#include "program.h"
+#include "form/program.h"
 #include "wide_text.h"
 
 namespace quendal {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "main_window.h"
-#include "program.h"
+#include "form/program.h"
 
 namespace quendal {
 

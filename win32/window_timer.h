@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "date_change_gate.h"
+#include "form/date_change_gate.h"
 
 namespace quendal {
 

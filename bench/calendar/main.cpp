@@ -12,8 +12,8 @@
 #include <random>
 #include <vector>
 
-#include "date_value.h"
-#include "official_calendar.h"
+#include "calendar/date_value.h"
+#include "calendar/official_calendar.h"
 
 namespace {
 

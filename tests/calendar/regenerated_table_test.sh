@@ -8,8 +8,8 @@ root="$1"
 regenerated="$(mktemp)"
 trap 'rm -f "$regenerated"' EXIT
 node "$root/scripts/generate-holiday-table" "$regenerated" >/dev/null
-if ! cmp -s "$regenerated" "$root/core/holiday_table.cpp"; then
-    echo "core/holiday_table.cpp differs from a regeneration (- committed, + regenerated):"
-    diff -u "$root/core/holiday_table.cpp" "$regenerated" | head -60
+if ! cmp -s "$regenerated" "$root/core/calendar/holiday_table.cpp"; then
+    echo "core/calendar/holiday_table.cpp differs from a regeneration (- committed, + regenerated):"
+    diff -u "$root/core/calendar/holiday_table.cpp" "$regenerated" | head -60
     exit 1
 fi

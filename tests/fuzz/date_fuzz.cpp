@@ -9,7 +9,7 @@
 #include <cstring>
 #include <optional>
 
-#include "date_value.h"
+#include "calendar/date_value.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -13,13 +13,13 @@
 #include <optional>
 #include <string>
 
-#include "date_value.h"
-#include "duration_entry.h"
+#include "calendar/date_value.h"
+#include "form/duration_entry.h"
 #include "fuzz_input.h"
 #include "memory_form.h"
-#include "number_text.h"
-#include "program.h"
-#include "recalculation.h"
+#include "text/number_text.h"
+#include "form/program.h"
+#include "form/recalculation.h"
 
 namespace {
 

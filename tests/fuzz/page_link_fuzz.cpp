@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calculation_link.h"
+#include "words/calculation_link.h"
 #include "fuzz_input.h"
 #include "memory_form.h"
-#include "period_deadline.h"
-#include "program.h"
+#include "words/period_deadline.h"
+#include "form/program.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "fuzz_input.h"
-#include "number_text.h"
-#include "text.h"
+#include "text/number_text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "duration_entry.h"
-#include "explanations.h"
+#include "form/duration_entry.h"
+#include "words/explanations.h"
 #include "memory_form.h"
-#include "official_calendar.h"
-#include "period_deadline.h"
-#include "result_sentence.h"
-#include "working_days.h"
+#include "calendar/official_calendar.h"
+#include "words/period_deadline.h"
+#include "words/result_sentence.h"
+#include "words/workdays_words.h"
 
 namespace quendal {
 namespace {

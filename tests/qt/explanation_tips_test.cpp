@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "date_value.h"
-#include "working_days.h"
+#include "calendar/date_value.h"
+#include "words/workdays_words.h"
 #include "window_fixture.h"
 
 namespace quendal::testing {

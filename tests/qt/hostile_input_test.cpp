@@ -2,7 +2,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "number_text.h"
+#include "text/number_text.h"
 #include "qt_text.h"
 #include "window_fixture.h"
 

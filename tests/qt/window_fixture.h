@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "main_window.h"
-#include "program.h"
+#include "form/program.h"
 #include "program_runner.h"
 #include "test_time.h"
 #include "window_style.h"

@@ -4,9 +4,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "duration_entry.h"
-#include "number_text.h"
-#include "recalculation.h"
+#include "form/duration_entry.h"
+#include "text/number_text.h"
+#include "form/recalculation.h"
 #include "window_fixture.h"
 
 namespace quendal::testing {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "duration_entry.h"
-#include "entry_rules.h"
-#include "recalculation.h"
-#include "rule_selection.h"
+#include "form/duration_entry.h"
+#include "form/entry_rules.h"
+#include "form/recalculation.h"
+#include "form/rule_selection.h"
 
 namespace quendal::testing {
 

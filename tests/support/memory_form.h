@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator_form.h"
+#include "form/calculator_form.h"
 
 namespace quendal::testing {
 

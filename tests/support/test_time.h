@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "date_change_gate.h"
-#include "date_value.h"
+#include "form/date_change_gate.h"
+#include "calendar/date_value.h"
 
 namespace quendal::testing {
 

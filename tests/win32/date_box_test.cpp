@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "explanations.h"
-#include "recalculation.h"
+#include "words/explanations.h"
+#include "form/recalculation.h"
 #include "row_name.h"
 #include "window_fixture.h"
 #include "windows_controls.h"

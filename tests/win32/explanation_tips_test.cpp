@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "explanations.h"
+#include "words/explanations.h"
 #include "row_name.h"
 #include "wide_text.h"
 #include "window_fixture.h"

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "date_box.h"
-#include "duration_entry.h"
+#include "form/duration_entry.h"
 #include "entry_box.h"
 #include "label.h"
 #include "main_window.h"
-#include "program.h"
+#include "form/program.h"
 #include "rule_button.h"
 #include "test_time.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "row_name.h"
-#include "rule_selection.h"
+#include "form/rule_selection.h"
 #include "wide_text.h"
 #include "window_fixture.h"
 #include "windows_controls.h"

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "date_value.h"
-#include "window_layout.h"
+#include "calendar/date_value.h"
+#include "form/window_layout.h"
 
 namespace {
 
