@@ -190,6 +190,32 @@ std::optional<NthWorkday> nthWorkdayAfter(const DateParts& from, std::int32_t n)
     return NthWorkday{day, uncoveredBetween(dayParts(first).year, day.year)};
 }
 
+std::optional<NthWorkday> nthWorkdayBefore(const DateParts& from, std::int32_t n)
+{
+    const auto end = dayNumber(from);
+    if (!end || n < 1 || *end == firstDay) {
+        return std::nullopt;
+    }
+    const std::int32_t last = *end - 1;
+    if (countWorkdays(firstDay, last) < n) {
+        return std::nullopt;
+    }
+    // The count up to `last` grows by one on each working day going back, so
+    // the latest day where it reaches n is the n-th working day before.
+    std::int32_t low = firstDay;
+    std::int32_t high = last;
+    while (low < high) {
+        const std::int32_t middle = high - (high - low) / 2;  // (low, high]
+        if (countWorkdays(middle, last) >= n) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    const DateParts day = dayParts(low);
+    return NthWorkday{day, uncoveredBetween(day.year, dayParts(last).year)};
+}
+
 std::string uncoveredYearsNote(const UncoveredYears& years)
 {
     const std::string deducted = "：只扣除了周末";

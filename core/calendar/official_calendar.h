@@ -66,6 +66,13 @@ struct NthWorkday {
 // after 9999-12-31.
 std::optional<NthWorkday> nthWorkdayAfter(const DateParts& from, std::int32_t n);
 
+// The n-th working day before `from` (`from` itself not counted, nor any day
+// after it), n >= 1: counting back, the latest day that leaves n working
+// days before `from`. Empty when n < 1, when `from` is off the calendar, or
+// when it would fall before 0100-01-01. `uncovered` is of the span from
+// `day` to the day before `from`.
+std::optional<NthWorkday> nthWorkdayBefore(const DateParts& from, std::int32_t n);
+
 // "2027 年的节假日安排尚未收录：只扣除了周末" and the like (UTF-8), naming the
 // uncovered years; empty when none.
 std::string uncoveredYearsNote(const UncoveredYears& years);

@@ -85,16 +85,43 @@ std::optional<std::int32_t> readDays(std::string_view text)
     return readCount(text, longestDuration);
 }
 
-constexpr const char* dayUnitName = "day";
-constexpr const char* workdayUnitName = "workday";
+struct NamedUnit {
+    PeriodUnit unit;
+    const char* name;
+};
+constexpr NamedUnit unitNames[] = {{PeriodUnit::calendarDays, "day"},
+                                   {PeriodUnit::workdays, "workday"},
+                                   {PeriodUnit::months, "month"},
+                                   {PeriodUnit::years, "year"}};
 
 std::optional<PeriodUnit> readUnit(std::string_view text)
 {
-    if (text == dayUnitName) {
-        return PeriodUnit::calendarDays;
+    for (const NamedUnit& named : unitNames) {
+        if (text == named.name) {
+            return named.unit;
+        }
     }
-    if (text == workdayUnitName) {
-        return PeriodUnit::workdays;
+    return std::nullopt;
+}
+
+const char* unitName(PeriodUnit unit)
+{
+    for (const NamedUnit& named : unitNames) {
+        if (named.unit == unit) {
+            return named.name;
+        }
+    }
+    return "";
+}
+
+// No dir counts forward, as links did before counting back existed.
+std::optional<PeriodDirection> readDirection(const std::optional<std::string>& text)
+{
+    if (!text || *text == "after") {
+        return PeriodDirection::after;
+    }
+    if (*text == "before") {
+        return PeriodDirection::before;
     }
     return std::nullopt;
 }
@@ -140,7 +167,7 @@ DateValue dayAt(const DateParts& day, DateValue reference)
 }
 
 struct LinkTexts {
-    std::optional<std::string> rule, start, end, days, from, n, unit;
+    std::optional<std::string> rule, start, end, days, from, n, unit, dir;
 };
 
 // Each key's text, once each; empty for a fragment that is not key=value
@@ -165,6 +192,7 @@ std::optional<LinkTexts> linkTexts(std::string_view fragment)
                                            : *key == "from"  ? &texts.from
                                            : *key == "n"     ? &texts.n
                                            : *key == "unit"  ? &texts.unit
+                                           : *key == "dir"   ? &texts.dir
                                                              : nullptr;
         if (!slot || slot->has_value()) {
             return std::nullopt;
@@ -209,10 +237,11 @@ std::optional<Period> readPeriod(const LinkTexts& texts)
     const auto from = isoDayParts(*texts.from);
     const auto count = readCount(*texts.n, longestPeriod);
     const auto unit = readUnit(*texts.unit);
-    if (!from || !count || !unit) {
+    const auto direction = readDirection(texts.dir);
+    if (!from || !count || !unit || !direction) {
         return std::nullopt;
     }
-    return Period{*from, *count, *unit};
+    return Period{*from, *count, *unit, *direction};
 }
 
 }  // namespace
@@ -236,7 +265,7 @@ std::optional<PageLink> readPageLink(std::string_view fragment)
             return std::nullopt;
         }
     }
-    if (texts->from || texts->n || texts->unit) {
+    if (texts->from || texts->n || texts->unit || texts->dir) {
         if (!(link.period = readPeriod(*texts))) {
             return std::nullopt;
         }
@@ -291,8 +320,11 @@ std::string pageLinkOf(const CalculatorForm& form, const std::optional<Period>& 
 {
     std::string link = calculationLinkOf(form);
     if (period) {
-        link += "&from=" + isoDay(period->from) + "&n=" + std::to_string(period->count) +
-                "&unit=" + (period->unit == PeriodUnit::workdays ? workdayUnitName : dayUnitName);
+        link += "&from=" + isoDay(period->from) + "&n=" + std::to_string(period->count) + "&unit=" +
+                unitName(period->unit);
+        if (period->direction == PeriodDirection::before) {
+            link += "&dir=before";
+        }
     }
     return link;
 }

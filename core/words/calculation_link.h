@@ -33,7 +33,10 @@ struct CalculationLink {
 // period's keys after the calculation's:
 //   from=2026-09-30&n=5&unit=workday
 //   rule=1&start=2026-12-13&end=2027-01-26&from=2026-12-13&n=28&unit=day
-// A period takes all three keys; unit is day (日历天) or workday (工作日).
+// A period takes from, n and unit: day (日历天), workday (工作日), month
+// (个月) or year (年); dir=before counts back from the day, dir=after or no
+// dir forward:
+//   from=2026-10-12&n=7&unit=day&dir=before
 struct PageLink {
     std::optional<CalculationLink> calculation;
     std::optional<Period> period;
@@ -48,7 +51,7 @@ struct PageLink {
 // names nothing exactly: an unknown, repeated or missing key, a key the rule
 // does not take, a date off the calendar or not written YYYY-MM-DD, a
 // duration or a period that is not a whole number of days the calendar can
-// hold, an unknown unit, broken percent-encoding, or a text far longer than
+// hold, an unknown unit or direction, broken percent-encoding, or a text far longer than
 // any such link.
 std::optional<PageLink> readPageLink(std::string_view fragment);
 

@@ -1,9 +1,11 @@
 #include "words/period_deadline.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "words/explanations.h"
+#include "calendar/months.h"
 #include "calendar/official_calendar.h"
+#include "words/explanations.h"
 #include "words/result_sentence.h"
 
 namespace quendal {
@@ -98,7 +100,7 @@ std::string runTogether(const std::vector<std::string>& lines)
 
 PeriodOutcome failure(std::string line)
 {
-    return {std::nullopt, {std::move(line)}};
+    return {std::nullopt, std::nullopt, {std::move(line)}};
 }
 
 std::string restDayWords(const DayStatus& status)
@@ -114,22 +116,95 @@ PeriodOutcome pastTheCalendar()
     return failure("期限的最后一日在" + lastCalendarDay() + "之后，无法计算。");
 }
 
+PeriodOutcome beforeTheCalendar()
+{
+    return failure("所求之日在" + dayNames(minDateValue)->date + "之前，无法计算。");
+}
+
+PeriodOutcome offTheCalendar(PeriodDirection direction)
+{
+    return direction == PeriodDirection::after ? pastTheCalendar() : beforeTheCalendar();
+}
+
 bool isRestDay(const DayStatus& status)
 {
     return status.kind == DayKind::weekend || status.kind == DayKind::statutoryHoliday;
 }
 
-PeriodOutcome calendarDaysOutcome(const Period& period)
+const char* unitWords(PeriodUnit unit)
 {
-    const DateValue from = valueOf(period.from);
-    // Both days at midnight on the calendar: a whole number in [0, longestPeriod].
-    if (daysBetween(maxDateValue, from) < period.count) {
-        return pastTheCalendar();
+    switch (unit) {
+    case PeriodUnit::calendarDays:
+        return "日";
+    case PeriodUnit::workdays:
+        return "个工作日";
+    case PeriodUnit::months:
+        return "个月";
+    case PeriodUnit::years:
+        return "年";
     }
-    const DateParts last = *partsFromDate(addDays(from, period.count));
-    PeriodOutcome outcome{period,
-                          {named(period.from) + "起 " + std::to_string(period.count) +
-                           " 日（起算日不计入），期限最后一日为 " + named(last) + "。"}};
+    return "";
+}
+
+// The day found by counting calendar days, months or years, before any
+// rest-day move; empty off the calendar.
+std::optional<DateParts> countedDay(const Period& period)
+{
+    const std::int64_t sign = period.direction == PeriodDirection::after ? 1 : -1;
+    switch (period.unit) {
+    case PeriodUnit::months:
+        return correspondingDay(period.from, sign * period.count);
+    case PeriodUnit::years:
+        return correspondingDay(period.from, sign * 12 * std::int64_t{period.count});
+    default: {
+        const DateValue from = valueOf(period.from);
+        // Both days at midnight on the calendar: whole numbers in [0, longestPeriod].
+        const double room = sign > 0 ? daysBetween(maxDateValue, from) : daysBetween(from, minDateValue);
+        if (room < period.count) {
+            return std::nullopt;
+        }
+        return partsFromDate(addDays(from, static_cast<std::int32_t>(sign * period.count)));
+    }
+    }
+}
+
+// How the counted day was found, naming the rule: calendar days plainly, a
+// month or year by its corresponding day (art. 202), or that month's last
+// day where it has none.
+std::string countedDayWords(const Period& period, const DateParts& found)
+{
+    if (period.unit == PeriodUnit::calendarDays) {
+        return {};
+    }
+    if (found.day == period.from.day) {
+        return "依《民法典》第二百零二条取对应日，";
+    }
+    return "依《民法典》第二百零二条，" + std::to_string(found.year) + "年" + std::to_string(found.month) + "月没有" +
+           std::to_string(period.from.day) + "日，取该月最后一日，";
+}
+
+// The note on a make-up working day, which is no rest day: nothing moves.
+std::optional<std::string> makeupDayNote(const DayStatus& status)
+{
+    if (status.kind != DayKind::makeupWorkday) {
+        return std::nullopt;
+    }
+    return "该日虽是周末，但按国务院办公厅的安排是" + std::string(status.holiday) + "的调休上班日，是工作日";
+}
+
+void addUncoveredNote(PeriodOutcome& outcome, const DateParts& first, const DateParts& last)
+{
+    const std::string note = uncoveredYearsNote(workdaysInSpan(first, last)->uncovered);
+    if (!note.empty()) {
+        outcome.lines.push_back(note);
+    }
+}
+
+PeriodOutcome forwardOutcome(const Period& period, const DateParts& last)
+{
+    std::string first = named(period.from) + "起 " + std::to_string(period.count) + " " + unitWords(period.unit) +
+                        "（起算日不计入），" + countedDayWords(period, last) + "期限最后一日为 " + named(last) + "。";
+    PeriodOutcome outcome{period, PeriodDays{period.from, last, std::nullopt}, {std::move(first)}};
     const DayStatus status = *officialDayStatus(last);
     DateParts checkedUntil = last;
     if (isRestDay(status)) {
@@ -138,26 +213,54 @@ PeriodOutcome calendarDaysOutcome(const Period& period)
             return pastTheCalendar();
         }
         checkedUntil = extended->day;
+        outcome.days->moved = extended->day;
         outcome.lines.push_back("该日是" + restDayWords(status) +
                                 "，依《民法典》第二百零三条，期限延至其后的第一个工作日 " +
                                 named(extended->day) + "；法律另有规定或者当事人另有约定的除外。");
+    } else if (const auto note = makeupDayNote(status)) {
+        outcome.lines.push_back(*note + "，期限不顺延。");
     }
-    const std::string note = uncoveredYearsNote(workdaysInSpan(last, checkedUntil)->uncovered);
-    if (!note.empty()) {
-        outcome.lines.push_back(note);
+    addUncoveredNote(outcome, last, checkedUntil);
+    return outcome;
+}
+
+PeriodOutcome backwardOutcome(const Period& period, const DateParts& latest)
+{
+    std::string first = named(period.from) + "之前 " + std::to_string(period.count) + " " +
+                        unitWords(period.unit) + "（向前倒数，起算日不计入），" + countedDayWords(period, latest) +
+                        "最迟一日为 " + named(latest) + "。";
+    PeriodOutcome outcome{period, PeriodDays{period.from, latest, std::nullopt}, {std::move(first)}};
+    const DayStatus status = *officialDayStatus(latest);
+    DateParts checkedFrom = latest;
+    if (isRestDay(status)) {
+        const auto workday = nthWorkdayBefore(latest, 1);
+        if (!workday) {
+            return beforeTheCalendar();
+        }
+        checkedFrom = workday->day;
+        outcome.days->moved = workday->day;
+        outcome.lines.push_back("该日是" + restDayWords(status) +
+                                "。向前倒数所得之日不依《民法典》第二百零三条顺延；须在工作日办理的，最迟的工作日为 " +
+                                named(workday->day) + "。");
+    } else if (const auto note = makeupDayNote(status)) {
+        outcome.lines.push_back(*note + "。");
     }
+    addUncoveredNote(outcome, checkedFrom, latest);
     return outcome;
 }
 
 PeriodOutcome workdaysOutcome(const Period& period)
 {
-    const auto nth = nthWorkdayAfter(period.from, period.count);
+    const bool after = period.direction == PeriodDirection::after;
+    const auto nth = after ? nthWorkdayAfter(period.from, period.count) : nthWorkdayBefore(period.from, period.count);
     if (!nth) {
-        return pastTheCalendar();
+        return offTheCalendar(period.direction);
     }
-    PeriodOutcome outcome{period,
-                          {named(period.from) + "之后第 " + std::to_string(period.count) +
-                           " 个工作日（起算日不计入）：" + named(nth->day) + "。"}};
+    const std::string counted = after ? "之后第 " + std::to_string(period.count) + " 个工作日（起算日不计入）："
+                                      : "之前第 " + std::to_string(period.count) +
+                                            " 个工作日（向前倒数，起算日不计入）：";
+    PeriodOutcome outcome{period, PeriodDays{period.from, nth->day, std::nullopt},
+                          {named(period.from) + counted + named(nth->day) + "。"}};
     const std::string note = uncoveredYearsNote(nth->uncovered);
     if (!note.empty()) {
         outcome.lines.push_back(note);
@@ -165,9 +268,35 @@ PeriodOutcome workdaysOutcome(const Period& period)
     return outcome;
 }
 
+// What the count is called in a line about it: "天数", "月数", "年数".
+const char* countName(PeriodUnit unit)
+{
+    switch (unit) {
+    case PeriodUnit::months:
+        return "月数";
+    case PeriodUnit::years:
+        return "年数";
+    default:
+        return "天数";
+    }
+}
+
+const char* countExample(PeriodUnit unit)
+{
+    switch (unit) {
+    case PeriodUnit::months:
+        return "6";
+    case PeriodUnit::years:
+        return "2";
+    default:
+        return "28";
+    }
+}
+
 }  // namespace
 
-PeriodOutcome periodOutcome(std::string_view fromText, std::string_view countText, PeriodUnit unit)
+PeriodOutcome periodOutcome(std::string_view fromText, std::string_view countText, PeriodUnit unit,
+                            PeriodDirection direction)
 {
     const TypedCount count = typedCount(countText);
     if (count.kind == TypedCount::Kind::empty) {
@@ -181,17 +310,26 @@ PeriodOutcome periodOutcome(std::string_view fromText, std::string_view countTex
         return failure("起算日须在" + dayNames(minDateValue)->date + "至" + lastCalendarDay() + "之间。");
     }
     if (count.kind == TypedCount::Kind::notWhole) {
-        return failure("天数须为整数，如 28。");
+        return failure(std::string(countName(unit)) + "须为整数，如 " + countExample(unit) + "。");
     }
     if (count.kind == TypedCount::Kind::belowOne) {
-        return failure("天数至少为 1。");
+        return failure(std::string(countName(unit)) + "至少为 1。");
     }
-    return periodOutcome(Period{*from, static_cast<std::int32_t>(count.value), unit});
+    // A figure past the calendar is kept as longestPeriod + 1, which fits
+    // in 32 bits and still lies past the calendar in every unit.
+    return periodOutcome(Period{*from, static_cast<std::int32_t>(count.value), unit, direction});
 }
 
 PeriodOutcome periodOutcome(const Period& period)
 {
-    return period.unit == PeriodUnit::workdays ? workdaysOutcome(period) : calendarDaysOutcome(period);
+    if (period.unit == PeriodUnit::workdays) {
+        return workdaysOutcome(period);
+    }
+    const auto day = countedDay(period);
+    if (!day) {
+        return offTheCalendar(period.direction);
+    }
+    return period.direction == PeriodDirection::after ? forwardOutcome(period, *day) : backwardOutcome(period, *day);
 }
 
 std::string periodSentence(const PeriodOutcome& outcome)

@@ -180,8 +180,8 @@ TEST(GuideExamples, GiveTheCalendarsRange)
 }
 
 // The periods the guide works out, as the page's 期限计算 computes them: the
-// last day in the first line, and the extension past a rest day in the
-// second exactly where the guide gives one.
+// last day in the first line, and an extension past a rest day, in the
+// second, exactly where the guide gives one.
 TEST(GuideExamples, PeriodsAreWhatThePeriodSectionComputes)
 {
     const std::vector<Element> examples =
@@ -196,11 +196,12 @@ TEST(GuideExamples, PeriodsAreWhatThePeriodSectionComputes)
         ASSERT_TRUE(from.has_value());
         const Period period{*from, std::stoi(figures.at("n")),
                             example.value == "day" ? PeriodUnit::calendarDays : PeriodUnit::workdays};
-        const std::vector<std::string> lines = periodOutcome(period).lines;
-        ASSERT_FALSE(lines.empty());
+        const PeriodOutcome outcome = periodOutcome(period);
+        const std::vector<std::string>& lines = outcome.lines;
+        ASSERT_TRUE(outcome.days.has_value());
         EXPECT_NE(lines[0].find(figures.at("last")), std::string::npos) << lines[0];
         const bool extended = figures.count("extended") > 0;
-        EXPECT_EQ(lines.size(), extended ? 2u : 1u);
+        EXPECT_EQ(outcome.days->moved.has_value(), extended);
         if (extended && lines.size() > 1) {
             EXPECT_NE(lines[1].find(figures.at("extended")), std::string::npos) << lines[1];
         }

@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                         extendedUnlessAgreed}},
         // A weekend made a working day is no rest day: the period is not extended.
         PeriodCase{"onAMakeupSunday", "2025-12-31", "4", PeriodUnit::calendarDays,
-                   {"2025年12月31日（星期三）起 4 日（起算日不计入），期限最后一日为 2026年1月4日（星期日）。"}},
+                   {"2025年12月31日（星期三）起 4 日（起算日不计入），期限最后一日为 2026年1月4日（星期日）。",
+                    "该日虽是周末，但按国务院办公厅的安排是元旦的调休上班日，是工作日，期限不顺延。"}},
         // The note names the years from the last day to the one it is extended to.
         PeriodCase{"claimNoticeIntoAYearNotCovered", "2099-12-13", "28", PeriodUnit::calendarDays,
                    {"2099年12月13日（星期日）起 28 日（起算日不计入），期限最后一日为 2100年1月10日（星期日）。",
