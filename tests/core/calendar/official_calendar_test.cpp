@@ -224,6 +224,17 @@ TEST(OfficialCalendarTest, MatchesADayByDayWalkAcrossTheCoveredYears)
             ASSERT_EQ(nthWorkdayAfter(before, walked)->day, today) << isoDay(today);
         }
     }
+    // Back from the day after the walk: the N-th working day before it is
+    // the N-th worked day counted from the end.
+    const DateParts after = fromNumber(end + 1);
+    std::int32_t walkedBack = 0;
+    for (std::int32_t n = end; n >= start; --n) {
+        const DateParts today = fromNumber(n);
+        if (isWorked(officialDayStatus(today)->kind)) {
+            ++walkedBack;
+            ASSERT_EQ(nthWorkdayBefore(after, walkedBack)->day, today) << isoDay(today);
+        }
+    }
 }
 
 // A span or a count from the last covered year names the next year alone,
@@ -295,6 +306,15 @@ TEST(OfficialCalendarTest, RefusesDaysOffTheCalendarAndCountsBelowOne)
     EXPECT_FALSE(nthWorkdayAfter(day(9999, 12, 31), 1).has_value());
     EXPECT_FALSE(nthWorkdayAfter(day(9999, 12, 30), 2).has_value());
     EXPECT_FALSE(nthWorkdayAfter(day(100, 1, 1), std::numeric_limits<std::int32_t>::max()).has_value());
+    for (const DateParts& bad : offCalendar) {
+        EXPECT_FALSE(nthWorkdayBefore(bad, 1).has_value()) << isoDay(bad);
+    }
+    EXPECT_FALSE(nthWorkdayBefore(day(2026, 1, 1), 0).has_value());
+    EXPECT_FALSE(nthWorkdayBefore(day(2026, 1, 1), std::numeric_limits<std::int32_t>::min()).has_value());
+    EXPECT_FALSE(nthWorkdayBefore(day(100, 1, 1), 1).has_value());
+    EXPECT_FALSE(nthWorkdayBefore(day(100, 1, 4), 3).has_value());  // Fri 1st and Mon 4th: one working day before
+    EXPECT_EQ(nthWorkdayBefore(day(100, 1, 4), 1)->day, day(100, 1, 1));
+    EXPECT_FALSE(nthWorkdayBefore(day(9999, 12, 31), std::numeric_limits<std::int32_t>::max()).has_value());
 }
 
 TEST(OfficialCalendarTest, WholeCalendarReportsBothSides)

@@ -66,7 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"periodPercentEncoded", "from=2026%2D09%2D30&n=%35&unit=%77orkday",
                  PageLink{{}, Period{day(2026, 9, 30), 5, PeriodUnit::workdays}}},
         ReadCase{"longestPeriod", "from=0100-01-01&n=3615899&unit=day",
-                 PageLink{{}, Period{day(100, 1, 1), 3615899, PeriodUnit::calendarDays}}}),
+                 PageLink{{}, Period{day(100, 1, 1), 3615899, PeriodUnit::calendarDays}}},
+        ReadCase{"months", "from=2026-01-31&n=1&unit=month",
+                 PageLink{{}, Period{day(2026, 1, 31), 1, PeriodUnit::months}}},
+        ReadCase{"yearsBack", "from=2024-02-29&n=2&unit=year&dir=before",
+                 PageLink{{}, Period{day(2024, 2, 29), 2, PeriodUnit::years, PeriodDirection::before}}},
+        ReadCase{"forwardSaidOutright", "dir=after&from=2026-10-12&n=7&unit=day",
+                 PageLink{{}, Period{day(2026, 10, 12), 7, PeriodUnit::calendarDays}}},
+        ReadCase{"workdaysBackBesideCalculation", "rule=1&start=2026-12-13&end=2027-01-26&from=2026-10-12&n=7&"
+                                                  "unit=workday&dir=before",
+                 PageLink{CalculationLink{CalcRule::fromBothDates, day(2026, 12, 13), day(2027, 1, 26), {}},
+                          Period{day(2026, 10, 12), 7, PeriodUnit::workdays, PeriodDirection::before}}}),
     testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"periodWithoutDay", "rule=1&start=2026-12-13&end=2027-01-26&n=5&unit=day",
                                unreadable},
                       ReadCase{"noSuchUnit", "from=2026-09-30&n=5&unit=week", unreadable},
+                      ReadCase{"unitPlural", "from=2026-09-30&n=5&unit=months", unreadable},
+                      ReadCase{"noSuchDirection", "from=2026-09-30&n=5&unit=day&dir=back", unreadable},
+                      ReadCase{"directionEmpty", "from=2026-09-30&n=5&unit=day&dir=", unreadable},
+                      ReadCase{"directionInCapitals", "from=2026-09-30&n=5&unit=day&dir=Before", unreadable},
+                      ReadCase{"directionRepeated", "from=2026-09-30&n=5&unit=day&dir=before&dir=before",
+                               unreadable},
+                      ReadCase{"directionWithoutPeriod", "rule=1&start=2026-12-13&end=2027-01-26&dir=before",
+                               unreadable},
+                      ReadCase{"countWithPlus", "from=2026-09-30&n=+5&unit=day", unreadable},
+                      ReadCase{"countWithEscapedPlus", "from=2026-09-30&n=%2B5&unit=workday", unreadable},
                       ReadCase{"unitInCapitals", "from=2026-09-30&n=5&unit=Day", unreadable},
                       ReadCase{"periodZero", "from=2026-09-30&n=0&unit=day", unreadable},
                       ReadCase{"periodNegative", "from=2026-09-30&n=-5&unit=day", unreadable},
@@ -206,6 +226,11 @@ TEST_F(CalculationLinkRoundTrip, PeriodTravelsBesideTheCalculation)
     EXPECT_EQ(pageLinkOf(form, period), "rule=2&start=2026-12-13&days=45&from=2026-09-30&n=5&unit=workday");
     expectSameInFreshForm(period);
     expectSameInFreshForm(Period{day(100, 1, 1), 3615899, PeriodUnit::calendarDays});
+    const Period monthsBack{day(2026, 3, 31), 18, PeriodUnit::months, PeriodDirection::before};
+    EXPECT_EQ(pageLinkOf(form, monthsBack),
+              "rule=2&start=2026-12-13&days=45&from=2026-03-31&n=18&unit=month&dir=before");
+    expectSameInFreshForm(monthsBack);
+    expectSameInFreshForm(Period{day(2024, 2, 29), 5, PeriodUnit::years});
     EXPECT_EQ(pageLinkOf(form, std::nullopt), calculationLinkOf(form));
 }
 
