@@ -3,8 +3,8 @@
 // that reads again as the same.
 //
 // Input: the fragment, or, when it holds a newline, the period section's
-// 起算日 text before it and its 天数 text after it (the first byte's low bit
-// picks the unit).
+// 起算日 text before it and its count's text after it (the first byte's low
+// two bits pick the unit, the next bit the direction).
 #include <cstdint>
 #include <string_view>
 
@@ -30,13 +30,17 @@ void checkOutcome(const PeriodOutcome& outcome)
     }
 }
 
-void fuzzFields(std::string_view text, bool workdays)
+void fuzzFields(std::string_view text, std::uint8_t choice)
 {
+    constexpr PeriodUnit units[] = {PeriodUnit::calendarDays, PeriodUnit::workdays, PeriodUnit::months,
+                                    PeriodUnit::years};
+    const PeriodDirection direction = (choice & 4) != 0 ? PeriodDirection::before : PeriodDirection::after;
     const std::size_t cut = text.find('\n');
-    const PeriodOutcome outcome = periodOutcome(text.substr(0, cut), text.substr(cut + 1),
-                                                workdays ? PeriodUnit::workdays : PeriodUnit::calendarDays);
+    const PeriodOutcome outcome =
+        periodOutcome(text.substr(0, cut), text.substr(cut + 1), units[choice & 3], direction);
     checkOutcome(outcome);
     if (outcome.period) {
+        check(outcome.days.has_value(), "a period without its days");
         check(periodOutcome(*outcome.period).lines == outcome.lines, "a period computed two ways");
     }
 }
@@ -68,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (text.find('\n') != std::string_view::npos) {
-        fuzzFields(text, size > 0 && (data[0] & 1) != 0);
+        fuzzFields(text, size > 0 ? data[0] : 0);
     } else {
         fuzzLink(text);
     }
