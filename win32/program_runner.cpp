@@ -6,6 +6,7 @@
 #include <string>
 
 #include "form/program.h"
+#include "period_window.h"
 #include "wide_text.h"
 
 namespace quendal {
@@ -39,6 +40,23 @@ void runEventLoop(MainWindow& window)
 }
 
 }  // namespace
+
+int runPeriodWindow()
+{
+    std::unique_ptr<PeriodWindow> window;
+    try {
+        window = std::make_unique<PeriodWindow>();
+    } catch (const std::exception& error) {
+        showStartupFailure(error.what());
+        return -1;
+    }
+    window->show();
+    MSG message;
+    while (window->exists() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        window->deliver(message);
+    }
+    return 0;
+}
 
 void startWindow(MainWindow& window, ProgramState& program)
 {

@@ -16,6 +16,10 @@ using WindowBuilder = std::function<std::unique_ptr<MainWindow>(const TickClock&
 // -1 when the window could not be built (after the "错误" box).
 int runProgram(ProgramState& program, const WindowBuilder& buildWindow);
 
+// Start-up, event loop and shutdown of the period window on its own,
+// instead of the calculator; returns as runProgram does.
+int runPeriodWindow();
+
 // Start-up once the window is built: binds its events, runs
 // onWindowCreated and shows it.
 void startWindow(MainWindow& window, ProgramState& program);

@@ -1,0 +1,525 @@
+#include "period_window.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "calendar/date_value.h"
+#include "calendar/official_calendar.h"
+#include "face_colour.h"
+#include "wide_text.h"
+#include "words/period_deadline.h"
+
+namespace quendal {
+
+namespace {
+
+using Id = PeriodControlId;
+using Kind = PeriodControlKind;
+
+constexpr const wchar_t* windowClassName = L"QuendalPeriodWindow";
+
+// The radio buttons of each group with what they choose.
+constexpr std::pair<Id, PeriodUnit> unitButtons[] = {
+    {Id::calendarDaysButton, PeriodUnit::calendarDays},
+    {Id::workdaysButton, PeriodUnit::workdays},
+    {Id::monthsButton, PeriodUnit::months},
+    {Id::yearsButton, PeriodUnit::years},
+};
+constexpr std::pair<Id, PeriodDirection> directionButtons[] = {
+    {Id::afterButton, PeriodDirection::after},
+    {Id::beforeButton, PeriodDirection::before},
+};
+
+HINSTANCE instance()
+{
+    return GetModuleHandleW(nullptr);
+}
+
+void registerWindowClass(WNDPROC procedure)
+{
+    const int smallIcon = GetSystemMetrics(SM_CXSMICON);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance();
+    windowClass.hIcon = static_cast<HICON>(
+        LoadImageW(instance(), L"DEFAULT_ICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageW(instance(), L"DEFAULT_ICON", IMAGE_ICON, smallIcon, smallIcon, LR_SHARED));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = nullptr;  // painted with the face colour on WM_ERASEBKGND
+    windowClass.lpszClassName = windowClassName;
+    RegisterClassExW(&windowClass);  // fails harmlessly when already registered
+}
+
+[[noreturn]] void failToCreate(const char* what)
+{
+    throw std::runtime_error(std::string(what) + " (" + std::to_string(GetLastError()) + ")");
+}
+
+struct NativeControl {
+    const wchar_t* className;
+    DWORD style;
+    DWORD extendedStyle;
+};
+
+// No WS_CLIPSIBLINGS, as in a dialog: a group box lies above its radio
+// buttons in the stacking order and would clip them away. It paints only
+// its frame and title; the window, which does not clip its children
+// either, paints the face inside.
+NativeControl nativeOf(const PeriodLayoutControl& row)
+{
+    switch (row.kind) {
+    case Kind::label:
+        // Captions draw their mnemonic and, single lines, sit in the middle
+        // of their height; the calendar's note is the core's text and wraps.
+        return {WC_STATICW, row.id == Id::coverageLabel ? DWORD{SS_LEFT | SS_NOPREFIX} : DWORD{SS_LEFT | SS_CENTERIMAGE},
+                0};
+    case Kind::dateBox:
+        return {DATETIMEPICK_CLASSW, DTS_SHORTDATECENTURYFORMAT | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case Kind::entryBox:
+        return {WC_EDITW, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case Kind::groupBox:
+        return {WC_BUTTONW, BS_GROUPBOX, 0};
+    case Kind::radioButton:
+        return {WC_BUTTONW, BS_AUTORADIOBUTTON, 0};  // the tab stop follows the checked one
+    case Kind::resultBox:
+        return {WC_EDITW, ES_LEFT | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
+                WS_EX_CLIENTEDGE};
+    case Kind::button:
+        return {WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0};
+    }
+    return {WC_STATICW, 0, 0};
+}
+
+std::wstring textOf(HWND control)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// The count as typed goes to the core as UTF-8, whatever it holds.
+std::string utf8Of(std::wstring_view wide)
+{
+    if (wide.empty()) {
+        return {};
+    }
+    const int wideLength = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, utf8.data(), length, nullptr, nullptr);
+    return utf8;
+}
+
+std::string joinedLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += text.empty() ? line : "\r\n" + line;
+    }
+    return text;
+}
+
+}  // namespace
+
+bool asksForPeriodWindow(const wchar_t* commandLine)
+{
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(commandLine, &count);
+    const bool asks = arguments && count == 2 && arguments[1] == widen(periodWindowArgument);
+    LocalFree(arguments);
+    return asks;
+}
+
+PeriodWindow::PeriodWindow() : systemScale_(DpiScale::ofSystem()), scale_(systemScale_)
+{
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_DATE_CLASSES};
+    InitCommonControlsEx(&classes);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    systemMessageFont_ = metrics.lfMessageFont;
+
+    createWindow();
+    try {
+        createControls();
+    } catch (...) {
+        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+        DestroyWindow(handle_);
+        throw;
+    }
+}
+
+PeriodWindow::~PeriodWindow()
+{
+    if (handle_) {
+        DestroyWindow(handle_);
+    }
+}
+
+void PeriodWindow::createWindow()
+{
+    registerWindowClass(&PeriodWindow::windowProc);
+    const HWND created = CreateWindowExW(0, windowClassName, widen(periodWindowTitle).c_str(),
+                                         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                         0, 0, scale_.toDevice(periodClientWidth),
+                                         scale_.toDevice(periodClientHeight), nullptr, nullptr, instance(), this);
+    if (!created) {
+        failToCreate("period window");
+    }
+    // Only the window knows the DPI of the monitor it is on.
+    scale_ = scaleOfWindow(created);
+    fitClientArea();
+    RECT frame;
+    GetWindowRect(created, &frame);
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2;
+    SetWindowPos(created, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void PeriodWindow::fitClientArea()
+{
+    // The layout gives the client area; the frame around it is the
+    // platform's, at whatever DPI the window now has.
+    RECT frame;
+    RECT client;
+    GetWindowRect(handle_, &frame);
+    GetClientRect(handle_, &client);
+    const int width = frame.right - frame.left - client.right + scale_.toDevice(periodClientWidth);
+    const int height = frame.bottom - frame.top - client.bottom + scale_.toDevice(periodClientHeight);
+    SetWindowPos(handle_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void PeriodWindow::createControls()
+{
+    // In table order, each to the bottom of the stack: the child order is
+    // the Tab order and a screen reader's, each caption directly before the
+    // control it names. Every control that is not a second or later radio
+    // button of its group starts a group for the arrow keys.
+    Kind previous = Kind::label;
+    for (const PeriodLayoutControl& row : periodWindowLayout()) {
+        const NativeControl native = nativeOf(row);
+        const bool startsGroup = !(row.kind == Kind::radioButton && previous == Kind::radioButton);
+        previous = row.kind;
+        const PixelRect place = scale_.toDevice(PixelRect{row.left, row.top, row.width, row.height});
+        const HWND created = CreateWindowExW(
+            native.extendedStyle, native.className, widen(row.text).c_str(),
+            WS_CHILD | WS_VISIBLE | (startsGroup ? WS_GROUP : 0) | native.style, place.left, place.top,
+            place.width, place.height, handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
+            instance(), nullptr);
+        if (!created) {
+            failToCreate(row.text);
+        }
+        SetWindowPos(created, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        handles_[row.id] = created;
+    }
+    SetWindowTextW(control(Id::coverageLabel), widen(coveredYearsText()).c_str());
+    CheckRadioButton(handle_, static_cast<int>(Id::calendarDaysButton), static_cast<int>(Id::yearsButton),
+                     static_cast<int>(Id::calendarDaysButton));
+    CheckRadioButton(handle_, static_cast<int>(Id::afterButton), static_cast<int>(Id::beforeButton),
+                     static_cast<int>(Id::afterButton));
+    keepTabStopOnChecked(Id::calendarDaysButton, Id::yearsButton);
+    keepTabStopOnChecked(Id::afterButton, Id::beforeButton);
+    applyFont();
+    lastFocus_ = control(Id::fromBox);
+    recalculate();
+}
+
+void PeriodWindow::placeControls()
+{
+    for (const PeriodLayoutControl& row : periodWindowLayout()) {
+        const PixelRect place = scale_.toDevice(PixelRect{row.left, row.top, row.width, row.height});
+        SetWindowPos(control(row.id), nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void PeriodWindow::applyFont()
+{
+    // The main window's default font: the system's message font at the
+    // window's DPI.
+    LOGFONTW description = systemMessageFont_;
+    description.lfHeight = systemScale_.toDpi(systemMessageFont_.lfHeight, scale_);
+    Font font(CreateFontIndirectW(&description));
+    for (const auto& [id, handle] : handles_) {
+        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    }
+    font_ = std::move(font);  // the font in use until now is deleted only once replaced
+}
+
+HWND PeriodWindow::control(PeriodControlId id) const
+{
+    const auto found = handles_.find(id);
+    return found != handles_.end() ? found->second : nullptr;
+}
+
+void PeriodWindow::show()
+{
+    ShowWindow(handle_, SW_SHOWNORMAL);
+    SetForegroundWindow(handle_);
+    if (GetFocus() != lastFocus_) {
+        SetFocus(lastFocus_);
+    }
+}
+
+bool PeriodWindow::closeCalendar()
+{
+    const HWND picker = control(Id::fromBox);
+    // Windows has a calendar only while it is dropped down; Wine keeps a
+    // hidden one for the whole life of the picker and does not know
+    // DTM_CLOSEMONTHCAL.
+    const auto calendar = reinterpret_cast<HWND>(SendMessageW(picker, DTM_GETMONTHCAL, 0, 0));
+    if (!calendar || !IsWindowVisible(calendar)) {
+        return false;
+    }
+    SendMessageW(picker, DTM_CLOSEMONTHCAL, 0, 0);
+    if (IsWindow(calendar) && IsWindowVisible(calendar)) {
+        ShowWindow(calendar, SW_HIDE);
+        SetFocus(picker);
+    }
+    return true;
+}
+
+void PeriodWindow::deliver(const MSG& message)
+{
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && closeCalendar()) {
+        return;
+    }
+    MSG dialogMessage = message;
+    if (handle_ && IsDialogMessageW(handle_, &dialogMessage)) {
+        return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+LRESULT CALLBACK PeriodWindow::windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<PeriodWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->handle_ = handle;
+        SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<PeriodWindow*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    if (!self) {
+        return DefWindowProcW(handle, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+        self->handle_ = nullptr;
+        return DefWindowProcW(handle, message, wParam, lParam);
+    }
+    return self->handleMessage(message, wParam, lParam);
+}
+
+LRESULT PeriodWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        onCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_NOTIFY: {
+        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        if (header.hwndFrom == control(Id::fromBox) && header.code == DTN_DATETIMECHANGE) {
+            recalculate();
+        }
+        return 0;
+    }
+    case WM_NEXTDLGCTL:  // sent by IsDialogMessage for arrows and mnemonics
+        onNextControl(wParam, lParam);
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, RGB(0, 0, 0));  // the face is always light
+        SetBkColor(dc, faceColour());
+        return reinterpret_cast<LRESULT>(faceBrush(dc));
+    }
+    case WM_ERASEBKGND: {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        RECT client;
+        GetClientRect(handle_, &client);
+        FillRect(dc, &client, faceBrush(dc));
+        return 1;
+    }
+    case WM_ACTIVATE:
+        onActivate(wParam);
+        return 0;
+    case WM_SETFOCUS:
+        if (lastFocus_) {
+            SetFocus(lastFocus_);
+        }
+        return 0;
+    case WM_DPICHANGED:
+        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(handle_, message, wParam, lParam);
+    }
+}
+
+void PeriodWindow::onCommand(WORD id, WORD code)
+{
+    if (id == IDCANCEL) {  // Esc, from IsDialogMessage
+        SendMessageW(handle_, WM_CLOSE, 0, 0);
+        return;
+    }
+    switch (static_cast<Id>(id)) {
+    case Id::countBox:
+        if (code == EN_CHANGE) {
+            recalculate();
+        }
+        return;
+    case Id::calendarDaysButton:
+    case Id::workdaysButton:
+    case Id::monthsButton:
+    case Id::yearsButton:
+    case Id::afterButton:
+    case Id::beforeButton:
+        if (code == BN_CLICKED) {
+            keepTabStopOnChecked(Id::calendarDaysButton, Id::yearsButton);
+            keepTabStopOnChecked(Id::afterButton, Id::beforeButton);
+            recalculate();
+        }
+        return;
+    case Id::copyButton:
+        if (code == BN_CLICKED) {
+            copySentence();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void PeriodWindow::onNextControl(WPARAM wParam, LPARAM lParam)
+{
+    // As a dialog does: to the control given, or to the next (previous)
+    // one in the Tab order; an edit box entered so has its text selected.
+    const HWND next = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
+                                     : GetNextDlgTabItem(handle_, GetFocus(), wParam != 0);
+    if (!next) {
+        return;
+    }
+    if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+        SendMessageW(next, EM_SETSEL, 0, -1);
+    }
+    SetFocus(next);
+}
+
+// The focus leaves with the window and comes back to the same control.
+void PeriodWindow::onActivate(WPARAM wParam)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(handle_, focus)) {
+            lastFocus_ = focus;
+        }
+        return;
+    }
+    if (lastFocus_ && IsWindow(lastFocus_)) {
+        SetFocus(lastFocus_);
+    }
+}
+
+// The window moved to a monitor of another DPI (or that monitor's scale
+// changed): everything again from the layout, where the system suggests.
+void PeriodWindow::onDpiChanged(int dpi, const RECT& suggested)
+{
+    scale_ = DpiScale(dpi);
+    applyFont();
+    placeControls();
+    SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    fitClientArea();
+}
+
+PeriodControlId PeriodWindow::checkedIn(PeriodControlId first, PeriodControlId last) const
+{
+    for (int id = static_cast<int>(first); id <= static_cast<int>(last); ++id) {
+        if (IsDlgButtonChecked(handle_, id) == BST_CHECKED) {
+            return static_cast<Id>(id);
+        }
+    }
+    return first;
+}
+
+void PeriodWindow::keepTabStopOnChecked(PeriodControlId first, PeriodControlId last)
+{
+    const PeriodControlId checked = checkedIn(first, last);
+    for (int id = static_cast<int>(first); id <= static_cast<int>(last); ++id) {
+        const HWND button = control(static_cast<Id>(id));
+        const LONG style = GetWindowLongW(button, GWL_STYLE);
+        SetWindowLongW(button, GWL_STYLE,
+                       static_cast<Id>(id) == checked ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+    }
+}
+
+void PeriodWindow::recalculate()
+{
+    SYSTEMTIME picked{};
+    std::string from;  // none picked: the core says so
+    if (SendMessageW(control(Id::fromBox), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&picked)) == GDT_VALID) {
+        from = isoDay(DateParts{picked.wYear, picked.wMonth, picked.wDay, 0, 0, 0});
+    }
+    const Id unitButton = checkedIn(Id::calendarDaysButton, Id::yearsButton);
+    PeriodUnit unit = PeriodUnit::calendarDays;
+    for (const auto& [id, buttonUnit] : unitButtons) {
+        if (id == unitButton) {
+            unit = buttonUnit;
+        }
+    }
+    const Id directionButton = checkedIn(Id::afterButton, Id::beforeButton);
+    PeriodDirection direction = PeriodDirection::after;
+    for (const auto& [id, buttonDirection] : directionButtons) {
+        if (id == directionButton) {
+            direction = buttonDirection;
+        }
+    }
+    const PeriodOutcome outcome = periodOutcome(from, utf8Of(textOf(control(Id::countBox))), unit, direction);
+
+    const HWND result = control(Id::resultBox);
+    const std::wstring lines = widen(joinedLines(outcome.lines));
+    if (lines != textOf(result)) {
+        SetWindowTextW(result, lines.c_str());
+        // A screen reader learns of the new result wherever the focus is.
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, result, OBJID_CLIENT, CHILDID_SELF);
+    }
+    sentence_ = widen(periodSentence(outcome));
+    EnableWindow(control(Id::copyButton), !sentence_.empty());
+}
+
+void PeriodWindow::copySentence() const
+{
+    if (sentence_.empty() || !OpenClipboard(handle_)) {
+        MessageBeep(MB_ICONWARNING);
+        return;
+    }
+    EmptyClipboard();
+    const std::size_t bytes = (sentence_.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    void* target = memory ? GlobalLock(memory) : nullptr;
+    if (target) {
+        std::memcpy(target, sentence_.c_str(), bytes);
+        GlobalUnlock(memory);
+    }
+    // The clipboard owns the memory once it is set, never before.
+    if (!target || !SetClipboardData(CF_UNICODETEXT, memory)) {
+        if (memory) {
+            GlobalFree(memory);
+        }
+        MessageBeep(MB_ICONWARNING);
+    }
+    CloseClipboard();
+}
+
+}  // namespace quendal
