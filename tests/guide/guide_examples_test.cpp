@@ -17,8 +17,10 @@
 #include "words/explanations.h"
 #include "memory_form.h"
 #include "calendar/official_calendar.h"
+#include "words/month_grid.h"
 #include "words/period_deadline.h"
 #include "words/result_sentence.h"
+#include "words/span_holidays.h"
 #include "words/workdays_words.h"
 
 namespace quendal {
@@ -91,6 +93,42 @@ std::vector<Example> examplesIn(const std::string& guide)
     return examples;
 }
 
+// A paragraph <p data-part="name"> of a section, which must have exactly one.
+std::string partOf(const std::string& section, const std::string& name)
+{
+    std::vector<std::string> found;
+    for (const Element& part : elementsIn(section, "<p data-part=\"", "</p>")) {
+        if (part.value == name) {
+            found.push_back(part.content);
+        }
+    }
+    EXPECT_EQ(found.size(), 1u) << "paragraphs " << name;
+    return found.empty() ? std::string{} : found.front();
+}
+
+// The attributes of an element's opening tag written as name="value" ...,
+// the last value without its closing quote as elementsIn leaves it.
+std::map<std::string, std::string> attributesIn(const std::string& tag)
+{
+    std::map<std::string, std::string> attributes;
+    const std::string text = tag + "\"";
+    for (std::size_t at = 0;;) {
+        const std::size_t equals = text.find("=\"", at);
+        if (equals == std::string::npos) {
+            break;
+        }
+        const std::size_t nameStart = text.find_first_not_of(' ', at);
+        const std::size_t valueEnd = text.find('"', equals + 2);
+        EXPECT_TRUE(attributes
+                        .emplace(text.substr(nameStart, equals - nameStart),
+                                 text.substr(equals + 2, valueEnd - equals - 2))
+                        .second)
+            << tag;
+        at = valueEnd + 1;
+    }
+    return attributes;
+}
+
 std::string sectionOf(const std::string& guide, const std::string& id)
 {
     for (const Element& section : elementsIn(guide, "<section id=\"", "</section>")) {
@@ -152,6 +190,9 @@ Figures computed(const Example& example)
         const auto workdays = formWorkdays(form);
         shown.emplace("workdays", workdays ? workdaysPhrase(*workdays) : "(none)");
     }
+    if (example.figures.count("holidays")) {
+        shown.emplace("holidays", formHolidaysLine(form));
+    }
     return shown;
 }
 
@@ -179,44 +220,112 @@ TEST(GuideExamples, GiveTheCalendarsRange)
                               {"last-day", dayNames(maxDateValue)->date}}));
 }
 
-// The periods the guide works out, as the page's 期限计算 computes them: the
-// last day in the first line, and an extension past a rest day, in the
-// second, exactly where the guide gives one.
+// A day as the period's lines and the guide write it: "2026年10月5日（星期一）".
+std::string dayText(const DateParts& day)
+{
+    return sentenceDate(dateFromParts(day).value_or(0.0));
+}
+
+// The periods the guide works out, as 期限计算 computes them: the day found
+// (the last day, or counted back the latest day) in the first line; in the
+// second, exactly where the guide gives one, forward the working day a rest
+// day extends to ("extended"), back the last working day before a rest day
+// ("latest-workday"). data-unit names the unit, data-dir="before" counts
+// back, as a link does.
 TEST(GuideExamples, PeriodsAreWhatThePeriodSectionComputes)
 {
+    const std::map<std::string, PeriodUnit> units{{"day", PeriodUnit::calendarDays},
+                                                  {"workday", PeriodUnit::workdays},
+                                                  {"month", PeriodUnit::months},
+                                                  {"year", PeriodUnit::years}};
     const std::vector<Element> examples =
-        elementsIn(sectionOf(guideText(), "workdays"), "<li class=\"period-example\" data-unit=\"", "</li>");
+        elementsIn(sectionOf(guideText(), "workdays"), "<li class=\"period-example\" ", "</li>");
     std::map<std::string, int> seen;
     for (const Element& example : examples) {
         SCOPED_TRACE(example.content);
+        const std::map<std::string, std::string> attributes = attributesIn(example.value);
+        const auto unit = attributes.find("data-unit");
+        ASSERT_TRUE(unit != attributes.end() && units.count(unit->second)) << example.value;
+        const auto direction = attributes.find("data-dir");
+        const bool back = direction != attributes.end();
+        if (back) {
+            ASSERT_EQ(direction->second, "before");
+        }
+        ASSERT_EQ(attributes.size(), back ? 2u : 1u) << example.value;
         const Figures figures = figuresIn(example.content);
-        ASSERT_TRUE(example.value == "day" || example.value == "workday") << example.value;
         ASSERT_TRUE(figures.count("n") && figures.count("last"));
         const auto from = partsFromDate(givenDate(figures, "from", 0));
         ASSERT_TRUE(from.has_value());
-        const Period period{*from, std::stoi(figures.at("n")),
-                            example.value == "day" ? PeriodUnit::calendarDays : PeriodUnit::workdays};
+        const Period period{*from, std::stoi(figures.at("n")), units.at(unit->second),
+                            back ? PeriodDirection::before : PeriodDirection::after};
         const PeriodOutcome outcome = periodOutcome(period);
         const std::vector<std::string>& lines = outcome.lines;
-        ASSERT_TRUE(outcome.days.has_value());
+        ASSERT_TRUE(outcome.days.has_value()) << lines.at(0);
+        EXPECT_EQ(dayText(outcome.days->found), figures.at("last"));
         EXPECT_NE(lines[0].find(figures.at("last")), std::string::npos) << lines[0];
-        const bool extended = figures.count("extended") > 0;
-        EXPECT_EQ(outcome.days->moved.has_value(), extended);
-        if (extended && lines.size() > 1) {
-            EXPECT_NE(lines[1].find(figures.at("extended")), std::string::npos) << lines[1];
+        const std::string movedRole = back ? "latest-workday" : "extended";
+        EXPECT_EQ(figures.count(back ? "extended" : "latest-workday"), 0u)
+            << (back ? "an extension counted back" : "a latest working day counted forward");
+        const bool moved = figures.count(movedRole) > 0;
+        EXPECT_EQ(outcome.days->moved.has_value(), moved);
+        if (moved && outcome.days->moved) {
+            EXPECT_EQ(dayText(*outcome.days->moved), figures.at(movedRole));
+            ASSERT_GT(lines.size(), 1u);
+            EXPECT_NE(lines[1].find(figures.at(movedRole)), std::string::npos) << lines[1];
         }
-        ++seen[example.value + (extended ? "+extended" : "")];
+        ++seen[unit->second];
+        if (unit->second == "day" && !back) {
+            ++seen[moved ? "day extended" : "day on a working day"];
+        }
+        if (back) {
+            ++seen[moved ? "back onto a rest day" : "back"];
+        }
     }
-    EXPECT_GT(seen["day"], 0) << "no period that ends on a working day";
-    EXPECT_GT(seen["day+extended"], 0) << "no period extended past a rest day";
+    EXPECT_GT(seen["day on a working day"], 0) << "no period that ends on a working day";
+    EXPECT_GT(seen["day extended"], 0) << "no period extended past a rest day";
     EXPECT_GT(seen["workday"], 0) << "no period in working days";
+    EXPECT_GT(seen["month"], 0) << "no period in months";
+    EXPECT_GT(seen["year"], 0) << "no period in years";
+    EXPECT_GT(seen["back"] + seen["back onto a rest day"], 0) << "no period counted back";
+    EXPECT_GT(seen["back onto a rest day"], 0) << "no period counted back onto a rest day";
+}
+
+// The marks of the page's month calendar, on the days the guide names: a
+// day off with its holiday's name, and a make-up working day, a weekend day.
+TEST(GuideExamples, NameTheMonthCalendarsMarks)
+{
+    const Figures figures = figuresIn(partOf(sectionOf(guideText(), "workdays"), "grid"));
+    const auto cellOf = [&figures](const std::string& role) {
+        const auto day = partsFromDate(givenDate(figures, role, 0));
+        EXPECT_TRUE(day.has_value()) << role;
+        GridDay found;
+        if (!day) {
+            return found;
+        }
+        EXPECT_EQ(dayText(*day), figures.at(role));
+        for (const auto& week : monthGrid(day->year, day->month, PeriodDays{*day, *day, std::nullopt}).weeks) {
+            for (const GridDay& cell : week) {
+                if (cell.day == day->day) {
+                    found = cell;
+                }
+            }
+        }
+        EXPECT_EQ(found.day, day->day) << role << " not in its month";
+        return found;
+    };
+    const GridDay dayOff = cellOf("day-off");
+    EXPECT_EQ(dayOff.mark, DayMark::dayOff);
+    EXPECT_EQ(dayOff.markText, "休");
+    EXPECT_EQ(dayOff.holiday, figures.at("holiday"));
+    const GridDay makeup = cellOf("makeup-day");
+    EXPECT_EQ(makeup.mark, DayMark::makeupWorkday);
+    EXPECT_EQ(makeup.markText, "班");
+    EXPECT_TRUE(makeup.weekend);
 }
 
 TEST(GuideExamples, GiveTheCalendarsYearsAndWhatItSaysBeyondThem)
 {
-    const std::vector<Element> parts = elementsIn(sectionOf(guideText(), "workdays"), "<p data-part=\"", "</p>");
-    ASSERT_EQ(parts.size(), 1u);
-    const Figures years = figuresIn(parts[0].content);
+    const Figures years = figuresIn(partOf(sectionOf(guideText(), "workdays"), "years"));
     EXPECT_EQ(years.at("first-covered-year"), std::to_string(firstCoveredYear()));
     EXPECT_EQ(years.at("last-covered-year"), std::to_string(lastCoveredYear()));
     const auto from = partsFromDate(givenDate(years, "uncovered-from", 0));
