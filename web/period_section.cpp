@@ -15,13 +15,37 @@ std::string joinedLines(const PeriodOutcome& outcome)
     return text;
 }
 
+// The choice whose button is checked; the first when none is.
+template <typename Choice, std::size_t count>
+Choice checkedChoice(const std::array<std::pair<Choice, dom::JsValue>, count>& buttons)
+{
+    for (const auto& [choice, button] : buttons) {
+        if (button["checked"].asBool()) {
+            return choice;
+        }
+    }
+    return buttons.front().first;
+}
+
+template <typename Choice, std::size_t count>
+void check(const std::array<std::pair<Choice, dom::JsValue>, count>& buttons, Choice chosen)
+{
+    for (const auto& [choice, button] : buttons) {
+        button.set("checked", choice == chosen);
+    }
+}
+
 }  // namespace
 
 PeriodSection::PeriodSection(std::function<void()> onChanged)
     : from_(dom::byId("period-from")), count_(dom::byId("period-count")),
-      dayUnit_(dom::byId("period-unit-day")), workdayUnit_(dom::byId("period-unit-workday")),
-      result_(dom::byId("period-result")),
-      onChanged_(std::move(onChanged))
+      units_{{{PeriodUnit::calendarDays, dom::byId("period-unit-day")},
+              {PeriodUnit::workdays, dom::byId("period-unit-workday")},
+              {PeriodUnit::months, dom::byId("period-unit-month")},
+              {PeriodUnit::years, dom::byId("period-unit-year")}}},
+      directions_{{{PeriodDirection::after, dom::byId("period-direction-after")},
+                   {PeriodDirection::before, dom::byId("period-direction-before")}}},
+      result_(dom::byId("period-result")), onChanged_(std::move(onChanged))
 {
     // The date box's range is the calendar's, as the form's boxes are.
     from_.set("min", isoDay(*partsFromDate(minDateValue)));
@@ -35,8 +59,8 @@ void PeriodSection::start(DateValue formStart, const std::optional<Period>& link
     if (linked) {
         from_.set("value", isoDay(linked->from));
         count_.set("value", std::to_string(linked->count));
-        workdayUnit_.set("checked", linked->unit == PeriodUnit::workdays);
-        dayUnit_.set("checked", linked->unit == PeriodUnit::calendarDays);
+        check(units_, linked->unit);
+        check(directions_, linked->direction);
     } else if (const auto day = partsFromDate(formStart)) {
         from_.set("value", isoDay(*day));
     }
@@ -52,13 +76,14 @@ void PeriodSection::handleEvent(const std::string&, dom::JsValue&)
 
 bool PeriodSection::update()
 {
-    const PeriodUnit unit = workdayUnit_["checked"].asBool() ? PeriodUnit::workdays : PeriodUnit::calendarDays;
-    PeriodOutcome outcome = periodOutcome(from_["value"].asString(), count_["value"].asString(), unit);
+    PeriodOutcome outcome =
+        periodOutcome(from_["value"].asString(), count_["value"].asString(), checkedChoice(units_), checkedChoice(directions_));
     if (outcome.lines == outcome_.lines && outcome.period == outcome_.period) {
         return false;  // a live region read out again for nothing new would only repeat itself
     }
     outcome_ = std::move(outcome);
     result_.set("textContent", joinedLines(outcome_));
+    grids_.show(outcome_.days);
     return true;
 }
 

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "calendar/date_value.h"
 #include "dom.h"
+#include "month_grid_view.h"
 #include "words/period_deadline.h"
 
 namespace quendal {
 
-// 期限计算 under the form: a day, a number of days and their unit, and the
-// period's last day in words. It computes as the user types; the rules and
-// every line are the core's (periodOutcome).
+// 期限计算 under the form: a day, a number, its unit and the direction
+// counted, the period's days in words and the months they fall in. It
+// computes as the user types; the rules and every line are the core's
+// (periodOutcome).
 class PeriodSection final : public dom::EventSink {
 public:
     // onChanged runs after each new outcome the user's edits give, for the
@@ -32,9 +36,11 @@ private:
 
     dom::JsValue from_;
     dom::JsValue count_;
-    dom::JsValue dayUnit_;
-    dom::JsValue workdayUnit_;
+    // Each choice's radio button, in the page's order.
+    std::array<std::pair<PeriodUnit, dom::JsValue>, 4> units_;
+    std::array<std::pair<PeriodDirection, dom::JsValue>, 2> directions_;
     dom::JsValue result_;
+    MonthGridView grids_;
     PeriodOutcome outcome_;
     std::function<void()> onChanged_;
 };

@@ -1,20 +1,16 @@
 #include "working_days_line.h"
 
+#include "words/span_holidays.h"
 #include "words/workdays_words.h"
 
 namespace quendal {
 
-WorkingDaysLine::WorkingDaysLine() : element_(dom::byId("workdays")) {}
+WorkingDaysLine::WorkingDaysLine() : workdays_("workdays"), holidays_("span-holidays") {}
 
 void WorkingDaysLine::show(const CalculatorForm& form)
 {
-    std::string line = workdaysLine(form);
-    if (line == shown_) {
-        return;
-    }
-    shown_ = std::move(line);
-    element_.set("textContent", shown_);
-    element_.set("hidden", shown_.empty());
+    workdays_.show(workdaysLine(form));
+    holidays_.show(formHolidaysLine(form));
 }
 
 }  // namespace quendal

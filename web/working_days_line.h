@@ -1,17 +1,17 @@
 #pragma once
 
-#include <string>
-
 #include "form/calculator_form.h"
-#include "dom.h"
+#include "text_line.h"
 
 namespace quendal {
 
-// The line under the form with the working days among the result's days
-// ("工期 12 天，其中工作日 5 天", the core's words, with the note on a year the
-// calendar does not cover). A status line, so a screen reader says the new
-// count when a result is shown; hidden while the form shows none (出错！, a
-// figure being typed).
+// The lines under the form about the result's days, both the core's words
+// and both hidden while the form shows no result (出错！, a figure being
+// typed): the working days among them ("工期 12 天，其中工作日 5 天", with
+// the note on a year the calendar does not cover), a status line, so that
+// a screen reader says the new count when a result is shown; under it the
+// holiday periods and make-up working days inside the span, which let the
+// count be checked (read where the user goes, not announced).
 class WorkingDaysLine final {
 public:
     WorkingDaysLine();
@@ -19,8 +19,8 @@ public:
     void show(const CalculatorForm& form);
 
 private:
-    dom::JsValue element_;
-    std::string shown_;
+    TextLine workdays_;
+    TextLine holidays_;
 };
 
 }  // namespace quendal
