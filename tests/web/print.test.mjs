@@ -57,4 +57,24 @@ describe("printing", { skip: unlessEngineLacks("devtools") }, () => {
             await close();
         }
     });
+
+    it("keeps a period's three months on the one page, after the printed lines, each day's label not printed twice", async () => {
+        // 2025-12-31 + 31 days: a Saturday in January, extended into February.
+        const fragment = "#rule=2&start=2099-12-13&days=45&from=2025-12-31&n=31&unit=day";
+        const { page, close } = await openPage(shared.browser, shared.server.url + fragment);
+        try {
+            const { pages, text } = await printed(page);
+            assert.equal(pages, 1);
+            const flat = withoutSpace(text);
+            const at = (part) => flat.indexOf(withoutSpace(part));
+            for (const part of ["期限计算2025年12月31日（星期三）起31日", "2025年12月", "2026年1月", "2026年2月", "最后一日", "延至", "元旦"]) {
+                assert.ok(at(part) >= 0, `${part} in:\n${text}`);
+            }
+            // The captions: the last "2025年12月", after the period's line and the link.
+            assert.ok(flat.lastIndexOf("2025年12月") > at(`链接${shared.server.url}`), `the months after the printed lines:\n${text}`);
+            assert.ok(!flat.includes("1月31日，星期六"), `a cell's label in:\n${text}`);
+        } finally {
+            await close();
+        }
+    });
 });

@@ -66,6 +66,22 @@ describe("the working days", () => {
         });
     });
 
+    it("are followed by the span's holidays, which go with them", async () => {
+        const holidays = (page) => page.locator("#span-holidays");
+        await openAt("#rule=1&start=2026-09-28&end=2026-10-12", async (page) => {
+            assert.equal(await holidays(page).textContent(), "节假日：国庆节 10月1日至7日放假；10月10日（星期六）上班");
+            assert.ok(await holidays(page).isVisible());
+            assert.equal(await holidays(page).evaluate((element) => element.previousElementSibling.id), "workdays");
+            const c = controls(page);
+            await c.endDate.fill("2026-09-27");
+            await lineShows(page, "");
+            assert.equal(await holidays(page).isVisible(), false, "hidden under 出错！");
+            await c.endDate.fill("2026-10-09");  // the make-up Saturday left out
+            await lineShows(page, "工期 12 天，其中工作日 5 天");
+            assert.equal(await holidays(page).textContent(), "节假日：国庆节 10月1日至7日放假");
+        });
+    });
+
     it("flow in the phone's column under the form", { skip: unlessEngineLacks("narrow") }, async () => {
         await openAt(
             nationalDay,
