@@ -31,11 +31,8 @@ std::optional<std::int64_t> calendarDaysBetween(DateValue start, DateValue end)
 
 const char* weekdayName(std::int64_t dayNumber)
 {
-    static const char* const names[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
-    // Day 0, 1899-12-30, was a Saturday; the calendar is proleptic Gregorian
-    // throughout, so the week runs on unbroken into the past.
-    const std::int64_t sinceSunday = ((dayNumber + 6) % 7 + 7) % 7;  // [0, 6]
-    return names[sinceSunday];
+    static const char* const names[] = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
+    return names[daysSinceMonday(dayNumber)];
 }
 
 std::optional<DayNames> dayNames(DateValue date)
@@ -48,6 +45,11 @@ std::optional<DayNames> dayNames(DateValue date)
     std::snprintf(buffer, sizeof buffer, "%04u年%u月%u日", static_cast<unsigned>(day->parts.year),
                   static_cast<unsigned>(day->parts.month), static_cast<unsigned>(day->parts.day));
     return DayNames{buffer, weekdayName(day->dayNumber)};
+}
+
+std::string monthDayName(const DateParts& day)
+{
+    return std::to_string(day.month) + "月" + std::to_string(day.day) + "日";
 }
 
 }  // namespace quendal

@@ -21,6 +21,14 @@ std::optional<CalendarDay> calendarDay(DateValue date);
 // them (times of day left out); empty when either is off the calendar.
 std::optional<std::int64_t> calendarDaysBetween(DateValue start, DateValue end);
 
+// 0 = Monday .. 4 = Friday, 5 = Saturday, 6 = Sunday. Day 0, 1899-12-30,
+// was a Saturday; the calendar is proleptic Gregorian throughout, so the
+// week runs on unbroken into the past.
+constexpr int daysSinceMonday(std::int64_t dayNumber)
+{
+    return static_cast<int>(((dayNumber % 7) + 7 + 5) % 7);
+}
+
 // "星期日" to "星期六" for a day number.
 const char* weekdayName(std::int64_t dayNumber);
 
@@ -32,5 +40,8 @@ struct DayNames {
 
 // Empty when the date is off the calendar.
 std::optional<DayNames> dayNames(DateValue date);
+
+// "2月15日": a day within a year known from elsewhere.
+std::string monthDayName(const DateParts& day);
 
 }  // namespace quendal

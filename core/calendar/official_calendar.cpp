@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "calendar/calendar_day.h"
 #include "calendar/holiday_table.h"
 
 namespace quendal {
@@ -30,20 +31,14 @@ DateParts dayParts(std::int32_t number)
     return partsFromDate(static_cast<DateValue>(number)).value_or(DateParts{});
 }
 
-// 0 = Monday .. 4 = Friday, 5 = Saturday, 6 = Sunday; day 0 was a Saturday.
-constexpr int weekdayIndex(std::int32_t number)
-{
-    return static_cast<int>(((number % 7) + 7 + 5) % 7);
-}
-
 bool isWeekend(std::int32_t number)
 {
-    return weekdayIndex(number) >= 5;
+    return daysSinceMonday(number) >= 5;
 }
 
 // The Monday on or before the calendar's first day, so that whole weeks
 // counted from it start on a Monday.
-constexpr std::int32_t weekAnchor = firstDay - weekdayIndex(firstDay);
+constexpr std::int32_t weekAnchor = firstDay - daysSinceMonday(firstDay);
 
 // Mondays to Fridays from weekAnchor up to, not including, `day`.
 std::int32_t weekdaysBefore(std::int32_t day)

@@ -26,12 +26,6 @@ bool countsForward(const PeriodDays& days)
     return dayKey(days.found) > dayKey(days.from);
 }
 
-// 0 = Monday .. 6 = Sunday; day 0, 1899-12-30, was a Saturday.
-int mondayIndex(std::int64_t dayNumber)
-{
-    return static_cast<int>(((dayNumber % 7) + 7 + 5) % 7);
-}
-
 std::optional<DayStatus> statusOf(std::int64_t dayNumber)
 {
     const auto parts = partsFromDate(static_cast<DateValue>(dayNumber));
@@ -58,9 +52,8 @@ GridDay gridDay(const CalendarDay& day, const PeriodDays& days)
 {
     GridDay cell;
     cell.day = day.parts.day;
-    cell.weekend = mondayIndex(day.dayNumber) >= 5;
-    cell.label = std::to_string(day.parts.month) + "月" + std::to_string(day.parts.day) + "日，" +
-                 weekdayName(day.dayNumber);
+    cell.weekend = daysSinceMonday(day.dayNumber) >= 5;
+    cell.label = monthDayName(day.parts) + "，" + weekdayName(day.dayNumber);
     const auto status = officialDayStatus(day.parts);
     if (status && status->kind == DayKind::statutoryHoliday) {
         cell.mark = DayMark::dayOff;
@@ -128,7 +121,7 @@ MonthGrid monthGrid(int year, int month, const PeriodDays& days)
     if (!first) {
         return grid;
     }
-    const int lead = mondayIndex(first->dayNumber);  // empty cells before the 1st, [0, 6]
+    const int lead = daysSinceMonday(first->dayNumber);  // empty cells before the 1st, [0, 6]
     const int length = daysInMonth(year, month);
     grid.weeks.resize(static_cast<std::size_t>((lead + length + 6) / 7));
     for (int day = 1; day <= length; ++day) {

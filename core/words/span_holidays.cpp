@@ -63,7 +63,7 @@ std::vector<SpanEntry> spanEntries(std::int64_t first, std::int64_t last)
 // in mind from the dates before; `shownYear` follows what was written.
 std::string dayText(const DateParts& day, int& shownYear)
 {
-    const std::string monthDay = std::to_string(day.month) + "月" + std::to_string(day.day) + "日";
+    const std::string monthDay = monthDayName(day);
     if (day.year == shownYear) {
         return monthDay;
     }
@@ -83,7 +83,7 @@ std::string rangeText(const DateParts& first, const DateParts& last, int& shownY
         return text + "至" + dayText(last, shownYear);
     }
     if (first.month != last.month) {
-        return text + "至" + std::to_string(last.month) + "月" + std::to_string(last.day) + "日";
+        return text + "至" + monthDayName(last);
     }
     return text + "至" + std::to_string(last.day) + "日";
 }
