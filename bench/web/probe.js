@@ -50,10 +50,24 @@
         }
     };
     // The page's core has started when it marks the form no longer busy.
+    // The parts below the form are built when the printed copy gets its
+    // lines, which the page fills last: by then, or later.
+    const noteRestBuilt = () => {
+        const printout = document.getElementById("printout");
+        if (printout.childElementCount > 0) {
+            noteStage("restBuilt");
+            return;
+        }
+        new MutationObserver((records, observer) => {
+            noteStage("restBuilt");
+            observer.disconnect();
+        }).observe(printout, { childList: true });
+    };
     new MutationObserver((records, observer) => {
         if (records.some((record) => !record.target.hasAttribute("aria-busy"))) {
             noteStage("started");
             observer.disconnect();
+            noteRestBuilt();
         }
     }).observe(document, { subtree: true, attributes: true, attributeFilter: ["aria-busy"] });
     globalThis.benchWasmBytes = () => [...memories].reduce((sum, memory) => sum + memory.buffer.byteLength, 0);

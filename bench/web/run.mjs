@@ -92,6 +92,8 @@ async function figuresShown(tab, mustBeFromWorker) {
         compiledMs: globalThis.benchStages.compiled ?? null,
         instantiatedMs: globalThis.benchStages.instantiated ?? null,
         startedMs: globalThis.benchStages.started ?? null,
+        restBuiltMs: globalThis.benchStages.restBuilt ?? null,
+        loadMs: performance.getEntriesByType("navigation")[0].loadEventStart || null,
         firstPaintMs: performance.getEntriesByType("paint").find((entry) => entry.name === "first-contentful-paint")?.startTime ?? null,
         fromWorker: navigator.serviceWorker?.controller != null,
         url: location.href,
@@ -248,7 +250,7 @@ function report(engineName, results) {
 
     // Where the page's time goes, in medians from the navigation's start.
     console.log(
-        "The page's stages (medians, ms from the navigation's start): document in / parsed / module's script running / compiling / compiled / instantiated / core started / DOMContentLoaded / first paint / figures",
+        "The page's stages (medians, ms from the navigation's start): document in / parsed / module's script running / compiling / compiled / instantiated / core started / DOMContentLoaded / first paint / figures / rest below the form built / load event",
     );
     console.log("  (the floor's: document in / parsed / DOMContentLoaded / first paint / figures)");
     for (const [key, label] of cases) {
@@ -265,7 +267,7 @@ function report(engineName, results) {
         // frame is painted: a first paint before them was a frame without them.
         const paintedEmpty = (kind) => results[kind].filter((run) => run[key].firstPaintMs !== null && run[key].firstPaintMs < run[key].navigationMs).length;
         console.log(
-            `  ${label}: ${["responseEndMs", "parsedMs", "decodingMs", "compilingMs", "compiledMs", "instantiatedMs", "startedMs", "contentLoadedMs", "firstPaintMs", "navigationMs"].map(stage).join(" / ")}` +
+            `  ${label}: ${["responseEndMs", "parsedMs", "decodingMs", "compilingMs", "compiledMs", "instantiatedMs", "startedMs", "contentLoadedMs", "firstPaintMs", "navigationMs", "restBuiltMs", "loadMs"].map(stage).join(" / ")}` +
                 `  (floor's: ${["responseEndMs", "parsedMs", "contentLoadedMs", "firstPaintMs", "navigationMs"].map(floorStage).join(" / ")})` +
                 `; painted before its figures in ${paintedEmpty("page")} of the page's runs, ${paintedEmpty("floor")} of the floor's`,
         );
