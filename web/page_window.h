@@ -41,7 +41,10 @@ public:
     void openLink();
 
     // Marks the form ready, with the focus on the first control of the
-    // cycle.
+    // cycle. What lies below the form (the working days, 期限计算, the
+    // printed copy, the address written back) is built once the form's
+    // figures are painted, or at the page's load event if that comes
+    // first; an action on the page builds it before it is handled.
     void show();
 
     EntryBox& durationBox() { return *durationBox_; }
@@ -70,6 +73,8 @@ private:
     bool routeKey(ControlId id, dom::JsValue& event);
     void moveFocus(std::size_t from, bool forward, dom::JsValue& event);
     void stepRule(CalcRule from, bool forward);
+    // Builds what lies below the form, once.
+    void buildRest();
     void stateChanged();
     void explain();
     void updateAddress();
@@ -97,7 +102,11 @@ private:
     Printout printout_;
     WorkingDaysLine workingDays_;
     PageForm form_;
-    PeriodSection period_;
+    std::optional<PeriodSection> period_;  // built with the rest
+    std::optional<Period> linkedPeriod_;
+    DateValue periodFrom_{};
+    bool linkOpened_ = false;
+    bool shown_ = false;  // the user can act from then on
     std::function<void(CalcRule)> onRuleChosen_;
     std::function<void()> onCompute_;
 };
