@@ -2,7 +2,8 @@
 ;   makensis -DVERSION=1.0.0.0 -DEXE=<quendal.exe> -DICON=<quendal.ico> -DGUIDE=<docs/guide>
 ;            -DOUTFILE=<setup.exe> quendal.nsi
 ; Installs quendal.exe and the user's guide under Program Files with a
-; Start-menu shortcut to each and an uninstaller registered with Windows; /S
+; Start-menu shortcut to each, one to the program's period window
+; (quendal.exe --period), and an uninstaller registered with Windows; /S
 ; installs and uninstalls silently.
 
 !macro Require NAME
@@ -31,6 +32,8 @@ SetCompressor /SOLID lzma
 ; Named after the program too: the Start menu lists all programs' shortcuts
 ; side by side.
 !define GUIDE_SHORTCUT "$SMPROGRAMS\${PRODUCT} 使用说明.lnk"
+; The program's period window on its own.
+!define PERIOD_SHORTCUT "$SMPROGRAMS\${PRODUCT} 期限计算.lnk"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -78,6 +81,7 @@ Section "Install"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\quendal.exe" "" "$INSTDIR\quendal.exe" 0
     ; A shortcut to the page itself opens it in the default browser.
     CreateShortcut "${GUIDE_SHORTCUT}" "$INSTDIR\guide.html"
+    CreateShortcut "${PERIOD_SHORTCUT}" "$INSTDIR\quendal.exe" "--period" "$INSTDIR\quendal.exe" 0
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quendal.exe,0"
@@ -106,6 +110,7 @@ Section "Uninstall"
     programRemoved:
     Delete "${SHORTCUT}"
     Delete "${GUIDE_SHORTCUT}"
+    Delete "${PERIOD_SHORTCUT}"
     Delete "$INSTDIR\guide.html"
     Delete "$INSTDIR\guide.css"
     Delete "$INSTDIR\uninstall.exe"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the program silently under Wine with its installer, checks the
 # installed files (the program and the user's guide), the Start-menu
-# shortcuts and the uninstall registration, starts the installed program
+# shortcuts (the program, its period window, the guide) and the uninstall
+# registration, starts the installed program
 # (window, Esc, status 0), checks that the registered silent uninstall
 # removes nothing while the program runs and all of it once it has been
 # closed.
@@ -36,7 +37,8 @@ install_dir="$WINEPREFIX/drive_c/Program Files/Quendal"
 start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 shortcut="$start_menu/Quendal.lnk"
 guide_shortcut="$start_menu/Quendal 使用说明.lnk"
-if [[ -e "$install_dir" || -e "$shortcut" || -e "$guide_shortcut" ]] || key_exists; then
+period_shortcut="$start_menu/Quendal 期限计算.lnk"
+if [[ -e "$install_dir" || -e "$shortcut" || -e "$guide_shortcut" || -e "$period_shortcut" ]] || key_exists; then
     echo "the prefix already holds an installation"
     exit 1
 fi
@@ -56,6 +58,16 @@ if [[ ! -f "$shortcut" ]]; then
 elif ! strings -el "$shortcut" | grep -q 'C:\\Program Files\\Quendal\\quendal.exe$'; then
     # The icon location is the only full path a shell link keeps as text.
     fail "the shortcut does not take its icon from the installed program"
+fi
+if [[ ! -f "$period_shortcut" ]]; then
+    fail "no Start-menu shortcut to the period window"
+else
+    # A shell link keeps its arguments and icon location as UTF-16 text,
+    # each after its length (Wine's: a tab before "--period").
+    strings -el "$period_shortcut" | grep -qE -- '^[[:space:]]*--period$' ||
+        fail "the period window's shortcut does not pass --period"
+    strings -el "$period_shortcut" | grep -q 'C:\\Program Files\\Quendal\\quendal.exe$' ||
+        fail "the period window's shortcut does not take its icon from the installed program"
 fi
 cmp -s "$guide/index.html" "$install_dir/guide.html" || fail "installed guide.html missing or not the guide"
 cmp -s "$guide/guide.css" "$install_dir/guide.css" || fail "installed guide.css missing or not the guide's"
@@ -117,6 +129,7 @@ if window="$(wait_for_window "Quendal1.0-By:Qorv kelm31" 300)"; then
     [[ -f "$install_dir/quendal.exe" ]] || fail "uninstalling a running program removed it"
     [[ -f "$shortcut" ]] || fail "uninstalling a running program removed its shortcut"
     [[ -f "$guide_shortcut" ]] || fail "uninstalling a running program removed the guide's shortcut"
+    [[ -f "$period_shortcut" ]] || fail "uninstalling a running program removed the period window's shortcut"
     key_exists || fail "uninstalling a running program removed its registration"
     close_with_escape "$window" "$running" 100 || fail "the running program did not end with status 0"
 else
@@ -127,12 +140,14 @@ fi
 # Closed, it is removed entirely.
 quiet_uninstall
 for _ in $(seq 60); do
-    [[ ! -e "$install_dir" && ! -e "$shortcut" && ! -e "$guide_shortcut" ]] && ! key_exists && break
+    [[ ! -e "$install_dir" && ! -e "$shortcut" && ! -e "$guide_shortcut" && ! -e "$period_shortcut" ]] &&
+        ! key_exists && break
     sleep 0.5
 done
 [[ ! -e "$install_dir" ]] || fail "the uninstaller left $(ls -A "$install_dir" | tr '\n' ' ')in the program folder"
 [[ ! -e "$shortcut" ]] || fail "the uninstaller left the shortcut"
 [[ ! -e "$guide_shortcut" ]] || fail "the uninstaller left the guide's shortcut"
+[[ ! -e "$period_shortcut" ]] || fail "the uninstaller left the period window's shortcut"
 if key_exists; then fail "the uninstaller left the uninstall key"; fi
 
 if ((failures > 0)); then
