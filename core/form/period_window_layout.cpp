@@ -26,7 +26,7 @@ constexpr std::array<PeriodLayoutControl, periodLayoutControlCount> layout{{
     {I::beforeButton, K::radioButton, 240, 130, 176, 22, "之前(&B)：自起算日向前", "之前"},
     {I::resultCaption, K::label, 16, 168, 200, 20, "结果(&R)：", ""},
     {I::resultBox, K::resultBox, 16, 188, 408, 76, "", "结果"},
-    {I::coverageLabel, K::label, 16, 270, 320, 24, "", ""},
+    {I::coverageLabel, K::label, 16, 270, 320, 30, "", ""},  // two lines under the larger fonts
     {I::copyButton, K::button, 344, 268, 80, 26, "复制(&C)", "复制"},
 }};
 
