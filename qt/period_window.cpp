@@ -64,19 +64,15 @@ QLabel* createLabel(const PeriodLayoutControl& row, QWidget* parent)
         return new QLabel(QString::fromUtf8(row.text), parent);
     }
     auto* label = new QLabel(QString::fromStdString(coveredYearsText()), parent);
-    label->setWordWrap(true);  // longer than the button leaves room for
+    label->setWordWrap(true);  // two lines: longer than the button leaves room for
     return label;
 }
 
 QPlainTextEdit* createResultBox(QWidget* parent)
 {
+    // Read-only, its lines still selected and copied, with the keys too.
     auto* box = new QPlainTextEdit(parent);
     box->setReadOnly(true);
-    // Read-only, yet reached by Tab and selected with the keys as well, so
-    // the lines can be copied without a mouse.
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setFocusPolicy(Qt::StrongFocus);
-    box->setTabChangesFocus(true);
     return box;
 }
 

@@ -300,6 +300,19 @@ private slots:
         QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("2026年2月24日")));
     }
 
+    // The lines themselves, selected and copied with the keys alone.
+    void resultLinesCopyWithTheKeys()
+    {
+        fill(QDate(2026, 1, 31), QStringLiteral("1"), Id::monthsButton, Id::afterButton);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        press(Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), resultBox());
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), result());
+        QVERIFY(result().contains(QStringLiteral("2026年2月28日")));
+    }
+
     void copyWithNothingComputedLeavesTheClipboard()
     {
         QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -481,9 +494,6 @@ private slots:
             needed.setWidth(0);  // holds what is typed, a few digits
         } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
             needed = QSize(0, label->heightForWidth(label->width()));
-        }
-        if (id == Id::coverageLabel) {
-            QEXPECT_FAIL("", "the calendar's years take two lines, the table gives room for one", Continue);
         }
         QVERIFY2(needed.width() <= widget->width() && needed.height() <= widget->height(),
                  qPrintable(QStringLiteral("needs %1 x %2, has %3 x %4 at ratio %5")
