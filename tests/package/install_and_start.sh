@@ -26,6 +26,11 @@ for installed in /usr/bin/quendal /usr/share/applications/io.github.quendal.Quen
                  /usr/share/icons/hicolor/scalable/apps/quendal.svg; do
     [[ -f "$installed" ]] || { echo "missing after install: $installed"; exit 1; }
 done
+# The launcher's action that opens the period window.
+desktop=/usr/share/applications/io.github.quendal.Quendal.desktop
+for line in 'Actions=period;' '[Desktop Action period]' 'Name[zh_CN]=期限计算' 'Exec=quendal --period'; do
+    grep -qxF "$line" "$desktop" || { echo "the installed desktop file lacks: $line"; exit 1; }
+done
 for shipped in "$guide/index.html:/usr/share/doc/quendal/guide.html" "$guide/guide.css:/usr/share/doc/quendal/guide.css"; do
     # A dpkg path-exclude of /usr/share/doc (minimal images) would drop it.
     cmp -s "${shipped%%:*}" "${shipped#*:}" || { echo "missing or changed after install: ${shipped#*:}"; exit 1; }
