@@ -195,10 +195,6 @@ void PageWindow::openLink()
 
 void PageWindow::show()
 {
-    // The parts built later make the page taller than a screen: the scroll
-    // bar's room is kept from the first paint, so that its coming does not
-    // move the form.
-    dom::setStyle(dom::document()["documentElement"], "scrollbarGutter", "stable");
     explain();
     formElement_.call("removeAttribute", std::string("aria-busy"));
     element(ruleButtonId(CalcRule::fromEndAndDuration)).call("focus");
