@@ -121,6 +121,22 @@ JsValue byId(const char* id)
     return JsValue::adopt(quendal_by_id(id));
 }
 
+JsValue newElement(const char* tag, const char* className)
+{
+    JsValue made = document().call("createElement", std::string(tag));
+    if (className) {
+        made.set("className", std::string(className));
+    }
+    return made;
+}
+
+JsValue newTextElement(const char* tag, const char* className, const std::string& text)
+{
+    JsValue made = newElement(tag, className);
+    made.set("textContent", text);
+    return made;
+}
+
 JsValue toJs(const Text& gbk)
 {
     return JsValue(fromGbk(gbk));

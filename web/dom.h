@@ -12,6 +12,11 @@ namespace quendal::dom {
 JsValue document();
 JsValue byId(const char* id);
 
+// A new element, with a class (none for nullptr) and, in the second form,
+// its text.
+JsValue newElement(const char* tag, const char* className = nullptr);
+JsValue newTextElement(const char* tag, const char* className, const std::string& text);
+
 // The calculator's GBK texts and the page's strings.
 JsValue toJs(const Text& gbk);
 Text toText(const JsValue& string);

@@ -7,22 +7,6 @@ namespace quendal {
 
 namespace {
 
-dom::JsValue element(const char* tag, const char* className = nullptr)
-{
-    dom::JsValue made = dom::document().call("createElement", std::string(tag));
-    if (className) {
-        made.set("className", std::string(className));
-    }
-    return made;
-}
-
-dom::JsValue textElement(const char* tag, const char* className, const std::string& text)
-{
-    dom::JsValue made = element(tag, className);
-    made.set("textContent", text);
-    return made;
-}
-
 // What is seen, left out of what a screen reader reads (the label says it
 // in full), and the label itself, read but not seen: one reading of the
 // cell in every engine, rather than a label that some readers give and
@@ -31,16 +15,17 @@ void appendSeenAndRead(const dom::JsValue& parent, const dom::JsValue& seen, con
 {
     seen.call("setAttribute", std::string("aria-hidden"), std::string("true"));
     parent.call("append", seen);
-    parent.call("append", textElement("span", "visually-hidden", read));
+    parent.call("append", dom::newTextElement("span", "visually-hidden", read));
 }
 
 dom::JsValue headRow()
 {
-    dom::JsValue row = element("tr");
+    dom::JsValue row = dom::newElement("tr");
     for (std::size_t i = 0; i < gridWeekdayHeads().size(); ++i) {
-        dom::JsValue head = element("th");
+        dom::JsValue head = dom::newElement("th");
         head.set("scope", std::string("col"));
-        appendSeenAndRead(head, textElement("span", nullptr, gridWeekdayHeads()[i]), gridWeekdayNames()[i]);
+        appendSeenAndRead(head, dom::newTextElement("span", nullptr, gridWeekdayHeads()[i]),
+                          gridWeekdayNames()[i]);
         row.call("append", head);
     }
     return row;
@@ -49,7 +34,9 @@ dom::JsValue headRow()
 std::string cellClasses(const GridDay& day)
 {
     std::string classes = day.weekend ? "weekend" : "";
-    const auto add = [&classes](const char* name) { classes += (classes.empty() ? "" : " ") + std::string(name); };
+    const auto add = [&classes](const char* name) {
+        classes += (classes.empty() ? "" : " ") + std::string(name);
+    };
     if (day.mark == DayMark::dayOff) {
         add("day-off");
     } else if (day.mark == DayMark::makeupWorkday) {
@@ -63,23 +50,23 @@ std::string cellClasses(const GridDay& day)
 
 dom::JsValue dayCell(const GridDay& day)
 {
-    dom::JsValue cell = element("td");
+    dom::JsValue cell = dom::newElement("td");
     if (day.day == 0) {
         return cell;  // outside the month
     }
     if (const std::string classes = cellClasses(day); !classes.empty()) {
         cell.set("className", classes);
     }
-    dom::JsValue seen = element("span");
-    seen.call("append", textElement("span", "day-number", std::to_string(day.day)));
+    dom::JsValue seen = dom::newElement("span");
+    seen.call("append", dom::newTextElement("span", "day-number", std::to_string(day.day)));
     if (!day.markText.empty()) {
-        seen.call("append", textElement("span", "day-mark", day.markText));
+        seen.call("append", dom::newTextElement("span", "day-mark", day.markText));
     }
     if (!day.holiday.empty()) {
-        seen.call("append", textElement("span", "day-holiday", day.holiday));
+        seen.call("append", dom::newTextElement("span", "day-holiday", day.holiday));
     }
     if (!day.role.empty()) {
-        seen.call("append", textElement("span", "day-role", day.role));
+        seen.call("append", dom::newTextElement("span", "day-role", day.role));
     }
     appendSeenAndRead(cell, seen, day.label);
     return cell;
@@ -87,14 +74,14 @@ dom::JsValue dayCell(const GridDay& day)
 
 dom::JsValue monthTable(const MonthGrid& grid)
 {
-    dom::JsValue table = element("table", "month-grid");
-    table.call("append", textElement("caption", nullptr, grid.caption));
-    dom::JsValue head = element("thead");
+    dom::JsValue table = dom::newElement("table", "month-grid");
+    table.call("append", dom::newTextElement("caption", nullptr, grid.caption));
+    dom::JsValue head = dom::newElement("thead");
     head.call("append", headRow());
     table.call("append", head);
-    dom::JsValue body = element("tbody");
+    dom::JsValue body = dom::newElement("tbody");
     for (const auto& week : grid.weeks) {
-        dom::JsValue row = element("tr");
+        dom::JsValue row = dom::newElement("tr");
         for (const GridDay& day : week) {
             row.call("append", dayCell(day));
         }

@@ -2,17 +2,6 @@
 
 namespace quendal {
 
-namespace {
-
-dom::JsValue textElement(const char* tag, const std::string& text)
-{
-    dom::JsValue element = dom::document().call("createElement", std::string(tag));
-    element.set("textContent", text);
-    return element;
-}
-
-}  // namespace
-
 Printout::Printout() : section_(dom::byId("printout")) {}
 
 void Printout::show(const std::vector<PrintoutLine>& lines)
@@ -28,17 +17,17 @@ void Printout::show(const std::vector<PrintoutLine>& lines)
     bool inList = false;
     for (const PrintoutLine& line : lines) {
         if (line.caption.empty()) {
-            section_.call("append", textElement("p", line.text));
+            section_.call("append", dom::newTextElement("p", nullptr, line.text));
             inList = false;
             continue;
         }
         if (!inList) {
-            list = dom::document().call("createElement", std::string("dl"));
+            list = dom::newElement("dl");
             section_.call("append", list);
             inList = true;
         }
-        list.call("append", textElement("dt", line.caption));
-        list.call("append", textElement("dd", line.text));
+        list.call("append", dom::newTextElement("dt", nullptr, line.caption));
+        list.call("append", dom::newTextElement("dd", nullptr, line.text));
     }
 }
 
