@@ -6,7 +6,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "calendar/date_value.h"
 #include "calendar/official_calendar.h"
@@ -102,19 +101,6 @@ std::wstring textOf(HWND control)
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
     return text;
-}
-
-// The count as typed goes to the core as UTF-8, whatever it holds.
-std::string utf8Of(std::wstring_view wide)
-{
-    if (wide.empty()) {
-        return {};
-    }
-    const int wideLength = static_cast<int>(wide.size());
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, utf8.data(), length, nullptr, nullptr);
-    return utf8;
 }
 
 std::string joinedLines(const std::vector<std::string>& lines)
@@ -485,7 +471,7 @@ void PeriodWindow::recalculate()
             direction = buttonDirection;
         }
     }
-    const PeriodOutcome outcome = periodOutcome(from, utf8Of(textOf(control(Id::countBox))), unit, direction);
+    const PeriodOutcome outcome = periodOutcome(from, narrow(textOf(control(Id::countBox))), unit, direction);
 
     const HWND result = control(Id::resultBox);
     const std::wstring lines = widen(joinedLines(outcome.lines));

@@ -4,8 +4,6 @@
 
 namespace quendal {
 
-namespace {
-
 std::string narrow(std::wstring_view wide)
 {
     if (wide.empty()) {
@@ -17,8 +15,6 @@ std::string narrow(std::wstring_view wide)
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, utf8.data(), length, nullptr, nullptr);
     return utf8;
 }
-
-}  // namespace
 
 std::wstring widen(std::string_view utf8)
 {

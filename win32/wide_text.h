@@ -12,7 +12,8 @@ namespace quendal {
 std::wstring toWide(const Text& gbk);
 Text toText(std::wstring_view wide);
 
-// Source literals are UTF-8.
+// Source literals are UTF-8; so is what the core reads as typed.
 std::wstring widen(std::string_view utf8);
+std::string narrow(std::wstring_view wide);
 
 }  // namespace quendal
