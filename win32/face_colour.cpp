@@ -31,4 +31,11 @@ HBRUSH faceBrush(HDC dc)
     return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
 }
 
+void paintFace(HWND window, HDC dc)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, faceBrush(dc));
+}
+
 }  // namespace quendal

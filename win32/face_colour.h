@@ -13,4 +13,8 @@ COLORREF faceColour();
 // A brush of faceColour() for painting on dc (the DC brush, set to it).
 HBRUSH faceBrush(HDC dc);
 
+// A window's whole client area in the face colour, its answer to
+// WM_ERASEBKGND.
+void paintFace(HWND window, HDC dc);
+
 }  // namespace quendal

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include <stdexcept>
 #include <string>
 
 #include "banner.h"
@@ -22,6 +21,7 @@
 #include "form/recalculation.h"
 #include "rule_button.h"
 #include "form/rule_selection.h"
+#include "top_window.h"
 #include "wide_text.h"
 #include "window_timer.h"
 
@@ -33,28 +33,6 @@ constexpr const wchar_t* windowClassName = L"QuendalMainWindow";
 constexpr UINT_PTR bannerTimerId = 1;
 constexpr UINT_PTR retryTimerId = 2;
 constexpr UINT bannerPeriod = 100;
-
-HINSTANCE instance()
-{
-    return GetModuleHandleW(nullptr);
-}
-
-void registerWindowClass(WNDPROC procedure)
-{
-    const int smallIcon = GetSystemMetrics(SM_CXSMICON);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance();
-    windowClass.hIcon = static_cast<HICON>(
-        LoadImageW(instance(), L"DEFAULT_ICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageW(instance(), L"DEFAULT_ICON", IMAGE_ICON, smallIcon, smallIcon, LR_SHARED));
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = nullptr;  // painted with the face colour on WM_ERASEBKGND
-    windowClass.lpszClassName = windowClassName;
-    RegisterClassExW(&windowClass);  // fails harmlessly when already registered
-}
 
 // A key or button going down: what starts a user's action.
 bool isUserAction(UINT message)
@@ -72,22 +50,11 @@ bool isUserAction(UINT message)
     }
 }
 
-[[noreturn]] void failToCreate(const char* what)
-{
-    throw std::runtime_error(std::string(what) + " (" + std::to_string(GetLastError()) + ")");
-}
-
 }  // namespace
 
-MainWindow::MainWindow(const TickClock& clock) : systemScale_(DpiScale::ofSystem()), scale_(systemScale_)
+MainWindow::MainWindow(const TickClock& clock) : scale_(DpiScale::ofSystem())
 {
-    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_DATE_CLASSES};
-    InitCommonControlsEx(&classes);
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    systemMessageFont_ = metrics.lfMessageFont;
-
+    loadCommonControls();
     createWindow();
     try {
         buildInside(clock);
@@ -122,7 +89,7 @@ void MainWindow::buildInside(const TickClock& clock)
     }
     router_ = std::make_unique<KeyboardRouter>(handle_, std::move(cycle), std::move(rules),
                                                std::vector<DateBox*>{startDateBox_, endDateBox_});
-    lastFocus_ = ruleButton(CalcRule::fromEndAndDuration).handle();
+    focus_.keep(ruleButton(CalcRule::fromEndAndDuration).handle());
     form_ = std::make_unique<NativeForm>(*this);
     addExplanations();
 }
@@ -139,11 +106,11 @@ MainWindow::~MainWindow()
 
 void MainWindow::createWindow()
 {
-    registerWindowClass(&MainWindow::windowProc);
+    registerWindowClass(windowClassName, &routedWindowProc<MainWindow>);
     const HWND created = CreateWindowExW(
         0, windowClassName, widen(windowTitle).c_str(),
         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0,
-        scale_.toDevice(outerWidth), scale_.toDevice(outerHeight), nullptr, nullptr, instance(), this);
+        scale_.toDevice(outerWidth), scale_.toDevice(outerHeight), nullptr, nullptr, programInstance(), this);
     if (!created) {
         failToCreate("main window");
     }
@@ -201,7 +168,7 @@ HWND MainWindow::createControl(const LayoutRow& row, HWND parent)
     const HWND created = CreateWindowExW(
         row.extendedStyle, row.className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | row.style,
         place.left, place.top, place.width, place.height, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance(), nullptr);
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), programInstance(), nullptr);
     if (!created) {
         failToCreate(row.text);
     }
@@ -228,9 +195,7 @@ void MainWindow::placeControls()
 
 LOGFONTW MainWindow::defaultFontDescription() const
 {
-    LOGFONTW description = systemMessageFont_;
-    description.lfHeight = systemScale_.toDpi(systemMessageFont_.lfHeight, scale_);
-    return description;
+    return messageFont_.at(scale_);
 }
 
 std::optional<LOGFONTW> MainWindow::storedFontOf(const LayoutRow& row) const
@@ -395,11 +360,7 @@ void MainWindow::unbindEvents()
 
 void MainWindow::show()
 {
-    ShowWindow(handle_, SW_SHOWNORMAL);
-    SetForegroundWindow(handle_);
-    if (GetFocus() != lastFocus_) {
-        SetFocus(lastFocus_);
-    }
+    focus_.showWith(handle_);
 }
 
 int MainWindow::outerFrameWidth() const
@@ -435,25 +396,6 @@ void MainWindow::deliver(const MSG& message)
     DispatchMessageW(&message);
 }
 
-LRESULT CALLBACK MainWindow::windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->handle_ = handle;
-        SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
-    if (!self) {
-        return DefWindowProcW(handle, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
-        self->handle_ = nullptr;
-        return DefWindowProcW(handle, message, wParam, lParam);
-    }
-    return self->handleMessage(message, wParam, lParam);
-}
-
 LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -467,13 +409,9 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         return onControlColour(message, wParam, lParam);
-    case WM_ERASEBKGND: {
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        RECT client;
-        GetClientRect(handle_, &client);
-        FillRect(dc, &client, faceBrush(dc));
+    case WM_ERASEBKGND:
+        paintFace(handle_, reinterpret_cast<HDC>(wParam));
         return 1;
-    }
     case WM_GETMINMAXINFO:
         onGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
@@ -481,15 +419,13 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         onTimer(wParam);
         return 0;
     case WM_ACTIVATE:
-        onActivate(wParam);
+        focus_.onActivate(handle_, wParam);
         return 0;
     case WM_DPICHANGED:
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_SETFOCUS:
-        if (lastFocus_) {
-            SetFocus(lastFocus_);
-        }
+        focus_.onSetFocus();
         return 0;
     case WM_DESTROY:
         onDestroy();
@@ -536,22 +472,6 @@ void MainWindow::onTimer(UINT_PTR id)
     } else if (id == retryTimerId) {
         retryTimer_->stop();
         gate_->deliverPending();
-    }
-}
-
-// The focus leaves with the window and comes back to the same control;
-// the first time it goes to the first control of the cycle.
-void MainWindow::onActivate(WPARAM wParam)
-{
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        const HWND focus = GetFocus();
-        if (focus && IsChild(handle_, focus)) {
-            lastFocus_ = focus;
-        }
-        return;
-    }
-    if (lastFocus_ && IsWindow(lastFocus_)) {
-        SetFocus(lastFocus_);
     }
 }
 

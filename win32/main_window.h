@@ -13,6 +13,8 @@
 #include "form/date_change_gate.h"
 #include "dpi_scale.h"
 #include "gdi_object.h"
+#include "kept_focus.h"
+#include "message_font.h"
 
 namespace quendal {
 
@@ -77,7 +79,7 @@ public:
     HWND tooltip() const;
 
 private:
-    static LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class Window> friend LRESULT CALLBACK routedWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void createWindow();
@@ -104,14 +106,12 @@ private:
     LRESULT onControlColour(UINT message, WPARAM wParam, LPARAM lParam);
     void onGetMinMaxInfo(MINMAXINFO& limits) const;
     void onTimer(UINT_PTR id);
-    void onActivate(WPARAM wParam);
     void onDpiChanged(int dpi, const RECT& suggested);
     void onDestroy();
 
-    DpiScale systemScale_;
+    MessageFont messageFont_;
     DpiScale scale_;
     HWND handle_ = nullptr;
-    LOGFONTW systemMessageFont_{};  // at the system's DPI
     Font defaultFont_;
     std::vector<Font> storedFonts_;
     std::unique_ptr<WindowTimer> bannerTimer_;
@@ -130,7 +130,7 @@ private:
     std::unique_ptr<NativeForm> form_;
     std::unique_ptr<ExplanationTips> tips_;
     std::function<void()> onBannerTick_;
-    HWND lastFocus_ = nullptr;
+    KeptFocus focus_;
 };
 
 }  // namespace quendal

@@ -4,12 +4,12 @@
 #include <shellapi.h>
 
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
 #include "calendar/date_value.h"
 #include "calendar/official_calendar.h"
 #include "face_colour.h"
+#include "top_window.h"
 #include "wide_text.h"
 #include "words/period_deadline.h"
 
@@ -33,33 +33,6 @@ constexpr std::pair<Id, PeriodDirection> directionButtons[] = {
     {Id::afterButton, PeriodDirection::after},
     {Id::beforeButton, PeriodDirection::before},
 };
-
-HINSTANCE instance()
-{
-    return GetModuleHandleW(nullptr);
-}
-
-void registerWindowClass(WNDPROC procedure)
-{
-    const int smallIcon = GetSystemMetrics(SM_CXSMICON);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance();
-    windowClass.hIcon = static_cast<HICON>(
-        LoadImageW(instance(), L"DEFAULT_ICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageW(instance(), L"DEFAULT_ICON", IMAGE_ICON, smallIcon, smallIcon, LR_SHARED));
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = nullptr;  // painted with the face colour on WM_ERASEBKGND
-    windowClass.lpszClassName = windowClassName;
-    RegisterClassExW(&windowClass);  // fails harmlessly when already registered
-}
-
-[[noreturn]] void failToCreate(const char* what)
-{
-    throw std::runtime_error(std::string(what) + " (" + std::to_string(GetLastError()) + ")");
-}
 
 struct NativeControl {
     const wchar_t* className;
@@ -123,15 +96,9 @@ bool asksForPeriodWindow(const wchar_t* commandLine)
     return asks;
 }
 
-PeriodWindow::PeriodWindow() : systemScale_(DpiScale::ofSystem()), scale_(systemScale_)
+PeriodWindow::PeriodWindow() : scale_(DpiScale::ofSystem())
 {
-    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_DATE_CLASSES};
-    InitCommonControlsEx(&classes);
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    systemMessageFont_ = metrics.lfMessageFont;
-
+    loadCommonControls();
     createWindow();
     try {
         createControls();
@@ -151,11 +118,11 @@ PeriodWindow::~PeriodWindow()
 
 void PeriodWindow::createWindow()
 {
-    registerWindowClass(&PeriodWindow::windowProc);
+    registerWindowClass(windowClassName, &routedWindowProc<PeriodWindow>);
     const HWND created = CreateWindowExW(0, windowClassName, widen(periodWindowTitle).c_str(),
                                          WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                          0, 0, scale_.toDevice(periodClientWidth),
-                                         scale_.toDevice(periodClientHeight), nullptr, nullptr, instance(), this);
+                                         scale_.toDevice(periodClientHeight), nullptr, nullptr, programInstance(), this);
     if (!created) {
         failToCreate("period window");
     }
@@ -198,7 +165,7 @@ void PeriodWindow::createControls()
             native.extendedStyle, native.className, widen(row.text).c_str(),
             WS_CHILD | WS_VISIBLE | (startsGroup ? WS_GROUP : 0) | native.style, place.left, place.top,
             place.width, place.height, handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
-            instance(), nullptr);
+            programInstance(), nullptr);
         if (!created) {
             failToCreate(row.text);
         }
@@ -213,7 +180,7 @@ void PeriodWindow::createControls()
     keepTabStopOnChecked(Id::calendarDaysButton, Id::yearsButton);
     keepTabStopOnChecked(Id::afterButton, Id::beforeButton);
     applyFont();
-    lastFocus_ = control(Id::fromBox);
+    focus_.keep(control(Id::fromBox));
     recalculate();
 }
 
@@ -228,10 +195,8 @@ void PeriodWindow::placeControls()
 
 void PeriodWindow::applyFont()
 {
-    // The main window's default font: the system's message font at the
-    // window's DPI.
-    LOGFONTW description = systemMessageFont_;
-    description.lfHeight = systemScale_.toDpi(systemMessageFont_.lfHeight, scale_);
+    // The main window's default font.
+    const LOGFONTW description = messageFont_.at(scale_);
     Font font(CreateFontIndirectW(&description));
     for (const auto& [id, handle] : handles_) {
         SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
@@ -247,11 +212,7 @@ HWND PeriodWindow::control(PeriodControlId id) const
 
 void PeriodWindow::show()
 {
-    ShowWindow(handle_, SW_SHOWNORMAL);
-    SetForegroundWindow(handle_);
-    if (GetFocus() != lastFocus_) {
-        SetFocus(lastFocus_);
-    }
+    focus_.showWith(handle_);
 }
 
 bool PeriodWindow::closeCalendar()
@@ -285,25 +246,6 @@ void PeriodWindow::deliver(const MSG& message)
     DispatchMessageW(&message);
 }
 
-LRESULT CALLBACK PeriodWindow::windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<PeriodWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->handle_ = handle;
-        SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<PeriodWindow*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
-    if (!self) {
-        return DefWindowProcW(handle, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
-        self->handle_ = nullptr;
-        return DefWindowProcW(handle, message, wParam, lParam);
-    }
-    return self->handleMessage(message, wParam, lParam);
-}
-
 LRESULT PeriodWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -327,20 +269,14 @@ LRESULT PeriodWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         SetBkColor(dc, faceColour());
         return reinterpret_cast<LRESULT>(faceBrush(dc));
     }
-    case WM_ERASEBKGND: {
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        RECT client;
-        GetClientRect(handle_, &client);
-        FillRect(dc, &client, faceBrush(dc));
+    case WM_ERASEBKGND:
+        paintFace(handle_, reinterpret_cast<HDC>(wParam));
         return 1;
-    }
     case WM_ACTIVATE:
-        onActivate(wParam);
+        focus_.onActivate(handle_, wParam);
         return 0;
     case WM_SETFOCUS:
-        if (lastFocus_) {
-            SetFocus(lastFocus_);
-        }
+        focus_.onSetFocus();
         return 0;
     case WM_DPICHANGED:
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -400,21 +336,6 @@ void PeriodWindow::onNextControl(WPARAM wParam, LPARAM lParam)
         SendMessageW(next, EM_SETSEL, 0, -1);
     }
     SetFocus(next);
-}
-
-// The focus leaves with the window and comes back to the same control.
-void PeriodWindow::onActivate(WPARAM wParam)
-{
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        const HWND focus = GetFocus();
-        if (focus && IsChild(handle_, focus)) {
-            lastFocus_ = focus;
-        }
-        return;
-    }
-    if (lastFocus_ && IsWindow(lastFocus_)) {
-        SetFocus(lastFocus_);
-    }
 }
 
 // The window moved to a monitor of another DPI (or that monitor's scale

@@ -8,6 +8,8 @@
 #include "dpi_scale.h"
 #include "form/period_window_layout.h"
 #include "gdi_object.h"
+#include "kept_focus.h"
+#include "message_font.h"
 
 namespace quendal {
 
@@ -39,7 +41,7 @@ public:
     const DpiScale& scale() const { return scale_; }
 
 private:
-    static LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class Window> friend LRESULT CALLBACK routedWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void createWindow();
@@ -51,7 +53,6 @@ private:
 
     void onCommand(WORD id, WORD code);
     void onNextControl(WPARAM wParam, LPARAM lParam);
-    void onActivate(WPARAM wParam);
     void onDpiChanged(int dpi, const RECT& suggested);
 
     // The fields as they stand to the core, its lines into the result box.
@@ -63,14 +64,13 @@ private:
     // Esc with the date picker's calendar open closes only the calendar.
     bool closeCalendar();
 
-    DpiScale systemScale_;
+    MessageFont messageFont_;
     DpiScale scale_;
     HWND handle_ = nullptr;
-    LOGFONTW systemMessageFont_{};  // at the system's DPI
     Font font_;
     std::map<PeriodControlId, HWND> handles_;
     std::wstring sentence_;  // what 复制 puts on the clipboard; empty without a result
-    HWND lastFocus_ = nullptr;
+    KeptFocus focus_;
 };
 
 // True when the program's command line (GetCommandLineW: its name first)
