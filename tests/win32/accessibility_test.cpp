@@ -10,65 +10,11 @@
 #include <cwchar>
 #include <string>
 
+#include "accessible_read.h"
 #include "wide_text.h"
 #include "window_fixture.h"
 
 namespace quendal::testing {
-
-namespace {
-
-struct AccessibleRead {
-    HRESULT found = E_FAIL;
-    std::wstring name;
-    long role = 0;
-    long state = 0;
-    HWND window = nullptr;  // the window the object says it is
-};
-
-VARIANT self()
-{
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = CHILDID_SELF;
-    return child;
-}
-
-// A fresh object each time, as a screen reader asks again after a change.
-AccessibleRead readAccessible(HWND control)
-{
-    AccessibleRead read;
-    IAccessible* object = nullptr;
-    read.found = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                            reinterpret_cast<void**>(&object));
-    if (FAILED(read.found) || !object) {
-        return read;
-    }
-    BSTR name = nullptr;
-    if (object->get_accName(self(), &name) == S_OK && name) {
-        read.name.assign(name, SysStringLen(name));
-    }
-    SysFreeString(name);
-    VARIANT value;
-    VariantInit(&value);
-    if (SUCCEEDED(object->get_accRole(self(), &value)) && value.vt == VT_I4) {
-        read.role = value.lVal;
-    }
-    VariantInit(&value);
-    if (SUCCEEDED(object->get_accState(self(), &value)) && value.vt == VT_I4) {
-        read.state = value.lVal;
-    }
-    WindowFromAccessibleObject(object, &read.window);
-    object->Release();
-    return read;
-}
-
-bool has(const AccessibleRead& read, long state)
-{
-    return (read.state & state) != 0;
-}
-
-}  // namespace
 
 class AccessibilityTest : public StartedWindow {
 protected:

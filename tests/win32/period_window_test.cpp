@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_read.h"
 #include "calendar/official_calendar.h"
 #include "period_window.h"
 #include "wide_text.h"
@@ -23,43 +24,6 @@ namespace quendal::testing {
 namespace {
 
 using Id = PeriodControlId;
-
-void setHeld(int held)
-{
-    BYTE state[256];
-    GetKeyboardState(state);
-    const auto down = [held](int modifier) { return static_cast<BYTE>((held & modifier) ? 0x80 : 0); };
-    state[VK_CONTROL] = state[VK_LCONTROL] = down(ctrl);
-    state[VK_SHIFT] = state[VK_LSHIFT] = down(shift);
-    state[VK_MENU] = state[VK_LMENU] = down(alt);
-    SetKeyboardState(state);
-}
-
-void processFor(PeriodWindow& window, DWORD milliseconds = 0)
-{
-    const DWORD start = GetTickCount();
-    MSG message;
-    for (;;) {
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message != WM_QUIT) {
-                window.deliver(message);
-            }
-        }
-        if (GetTickCount() - start >= milliseconds) {
-            return;
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
-}
-
-std::string utf8(const std::wstring& wide)
-{
-    std::string text(wide.size() * 3, '\0');
-    text.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                                             text.data(), static_cast<int>(text.size()), nullptr,
-                                                             nullptr)));
-    return text;
-}
 
 std::wstring joined(const std::vector<std::string>& lines)
 {
@@ -101,22 +65,8 @@ protected:
     }
 
     HWND control(Id id) const { return window_->control(id); }
-    void process(DWORD milliseconds = 0) { processFor(*window_, milliseconds); }
-
-    // A key as the system queues it, to the control with the focus.
-    void press(UINT virtualKey, int held = none)
-    {
-        setHeld(held);
-        const bool system = (held & alt) != 0;
-        const LPARAM down = 1 | static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC) << 16) |
-                            (system ? 1 << 29 : 0);
-        PostMessageW(GetFocus(), system ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, down);
-        process();
-        PostMessageW(GetFocus(), system ? WM_SYSKEYUP : WM_KEYUP, virtualKey,
-                     down | static_cast<LPARAM>(0xC0000000u));
-        process();
-        setHeld(none);
-    }
+    void process(DWORD milliseconds = 0) { processFor(deliveryTo(*window_), milliseconds); }
+    void press(UINT virtualKey, int held = none) { testing::press(deliveryTo(*window_), virtualKey, held); }
     // Characters as an input method delivers them (full-width digits too).
     void typeCharacters(const std::wstring& text)
     {
@@ -242,7 +192,7 @@ TEST_F(PeriodWindowTest, ShowsTheCoresResultForTheFieldsAsEntered)
                                                                  : PeriodUnit::years;
         const PeriodDirection direction =
             c.direction == Id::afterButton ? PeriodDirection::after : PeriodDirection::before;
-        const PeriodOutcome expected = periodOutcome(isoOf(c.from), utf8(c.count), unit, direction);
+        const PeriodOutcome expected = periodOutcome(isoOf(c.from), narrow(c.count), unit, direction);
         ASSERT_TRUE(expected.period);
         const std::wstring shown = shownResult();
         EXPECT_EQ(shown, joined(expected.lines));
@@ -415,39 +365,6 @@ TEST_F(PeriodWindowTest, ResultBoxIsReadOnlyAndSelectable)
 
 namespace {
 
-struct AccessibleRead {
-    HRESULT found = E_FAIL;
-    std::wstring name;
-    long role = 0;
-};
-
-AccessibleRead readAccessible(HWND control)
-{
-    AccessibleRead read;
-    IAccessible* object = nullptr;
-    read.found = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                            reinterpret_cast<void**>(&object));
-    if (FAILED(read.found) || !object) {
-        return read;
-    }
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    if (object->get_accName(self, &name) == S_OK && name) {
-        read.name.assign(name, SysStringLen(name));
-    }
-    SysFreeString(name);
-    VARIANT role;
-    VariantInit(&role);
-    if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4) {
-        read.role = role.lVal;
-    }
-    object->Release();
-    return read;
-}
-
 // The caption as a screen reader says it: the mnemonic's "&" left out.
 std::wstring spoken(const char* caption)
 {
@@ -525,7 +442,7 @@ TEST_F(PeriodAccessibilityTest, EveryControlIsNamedAndOfItsRole)
         // The name the table gives it comes first in what is read.
         EXPECT_EQ(read.name.rfind(widen(row.accessibleName), 0) == 0 || row.kind == PeriodControlKind::dateBox,
                   true)
-            << utf8(read.name);
+            << narrow(read.name);
         caption = nullptr;
     }
     EXPECT_EQ(readAccessible(control(Id::coverageLabel)).name, widen(coveredYearsText()));
@@ -608,8 +525,8 @@ TEST_F(PeriodWindowTest, NothingIsCutOffAtAnyDpi)
             DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, DT_CALCRECT | DT_WORDBREAK);
             SelectObject(dc, previous);
             ReleaseDC(handle, dc);
-            EXPECT_LE(needed.right, room) << utf8(text);
-            EXPECT_LE(needed.bottom, place.bottom - place.top) << utf8(text) << " needs " << needed.bottom
+            EXPECT_LE(needed.right, room) << narrow(text);
+            EXPECT_LE(needed.bottom, place.bottom - place.top) << narrow(text) << " needs " << needed.bottom
                                                                 << " device pixels of height";
         }
         EXPECT_EQ(fontOf(control(Id::countBox)).lfHeight, fontOf(control(Id::afterButton)).lfHeight);
@@ -634,7 +551,7 @@ TEST(PeriodWindowArgument, OnlyTheArgumentAloneOpensThePeriodWindow)
         {L"quendal.exe \"--period \"", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(asksForPeriodWindow(c.commandLine), c.opens) << utf8(c.commandLine);
+        EXPECT_EQ(asksForPeriodWindow(c.commandLine), c.opens) << narrow(c.commandLine);
     }
 }
 

@@ -29,14 +29,14 @@ void setHeld(int held)
 
 }  // namespace
 
-void processFor(MainWindow& window, DWORD milliseconds)
+void processFor(const Delivery& deliver, DWORD milliseconds)
 {
     const DWORD start = GetTickCount();
     MSG message;
     for (;;) {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message != WM_QUIT) {
-                window.deliver(message);
+                deliver(message);
             }
         }
         if (GetTickCount() - start >= milliseconds) {
@@ -46,7 +46,7 @@ void processFor(MainWindow& window, DWORD milliseconds)
     }
 }
 
-void press(MainWindow& window, UINT virtualKey, int held, bool extended)
+void press(const Delivery& deliver, UINT virtualKey, int held, bool extended)
 {
     setHeld(held);
     const bool system = (held & alt) != 0;
@@ -54,23 +54,24 @@ void press(MainWindow& window, UINT virtualKey, int held, bool extended)
     const LPARAM down =
         1 | static_cast<LPARAM>(scanCode << 16) | (extended ? 1 << 24 : 0) | (system ? 1 << 29 : 0);
     PostMessageW(GetFocus(), system ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, down);
-    processFor(window, 0);
+    processFor(deliver, 0);
     PostMessageW(GetFocus(), system ? WM_SYSKEYUP : WM_KEYUP, virtualKey,
                  down | static_cast<LPARAM>(0xC0000000u));
-    processFor(window, 0);
+    processFor(deliver, 0);
     setHeld(none);
 }
 
-void type(MainWindow& window, const std::string& keys)
+void type(const Delivery& deliver, const std::string& keys)
 {
     for (const char key : keys) {
         const SHORT scan = VkKeyScanW(static_cast<WCHAR>(key));
-        press(window, LOBYTE(scan), (HIBYTE(scan) & 1) ? shift : none);
+        press(deliver, LOBYTE(scan), (HIBYTE(scan) & 1) ? shift : none);
     }
 }
 
 void clickAt(MainWindow& window, HWND reference, POINT point)
 {
+    const Delivery deliver = deliveryTo(window);
     RECT frame;
     GetWindowRect(reference, &frame);
     point = {frame.left + window.scale().toDevice(point.x), frame.top + window.scale().toDevice(point.y)};
@@ -81,14 +82,14 @@ void clickAt(MainWindow& window, HWND reference, POINT point)
         ScreenToClient(target, &point);
         const LPARAM client = MAKELPARAM(point.x, point.y);
         PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, client);
-        processFor(window, 0);
+        processFor(deliver, 0);
         PostMessageW(target, WM_LBUTTONUP, 0, client);
     } else {
         PostMessageW(target, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), screen);
-        processFor(window, 0);
+        processFor(deliver, 0);
         PostMessageW(target, WM_NCLBUTTONUP, static_cast<WPARAM>(hit), screen);
     }
-    processFor(window, 0);
+    processFor(deliver, 0);
 }
 
 std::wstring textOf(HWND control)

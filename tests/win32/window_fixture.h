@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,17 +23,24 @@ namespace quendal::testing {
 // Modifier keys held during a key press, as in shiftState.
 enum Held : int { none = 0, ctrl = 1, shift = 2, alt = 4 };
 
-// Delivers what is queued for this thread through the window, as the
-// program's event loop does, for at least the given time (so that timers
-// fire) and until the queue is empty.
-void processFor(MainWindow& window, DWORD milliseconds);
+// How a message taken from the queue reaches a window: its own deliver,
+// as the program's event loop calls it, for either of the windows.
+using Delivery = std::function<void(const MSG&)>;
+template <class Window> Delivery deliveryTo(Window& window)
+{
+    return [&window](const MSG& message) { window.deliver(message); };
+}
+
+// Delivers what is queued for this thread, for at least the given time (so
+// that timers fire) and until the queue is empty.
+void processFor(const Delivery& deliver, DWORD milliseconds);
 
 // Key and mouse input as the system queues it: a key goes to the control
 // with the focus; a press goes to the control under the point, as client or
 // frame input by that control's own hit test. Points in layout pixels from
 // the reference control's top-left corner.
-void press(MainWindow& window, UINT virtualKey, int held = none, bool extended = false);
-void type(MainWindow& window, const std::string& keys);
+void press(const Delivery& deliver, UINT virtualKey, int held = none, bool extended = false);
+void type(const Delivery& deliver, const std::string& keys);
 void clickAt(MainWindow& window, HWND reference, POINT point);
 
 // Read back as a screen reader would.
@@ -70,10 +78,10 @@ protected:
     void chooseRule(int rule);  // a click on the button's round mark
     void press(UINT virtualKey, int held = none, bool extended = false)
     {
-        testing::press(*window_, virtualKey, held, extended);
+        testing::press(deliveryTo(*window_), virtualKey, held, extended);
     }
-    void type(const std::string& keys) { testing::type(*window_, keys); }
-    void process(DWORD milliseconds = 0) { processFor(*window_, milliseconds); }
+    void type(const std::string& keys) { testing::type(deliveryTo(*window_), keys); }
+    void process(DWORD milliseconds = 0) { processFor(deliveryTo(*window_), milliseconds); }
 
     FakeClock clock;
     ProgramState program;
