@@ -89,7 +89,7 @@ void MainWindow::buildInside(const TickClock& clock)
     }
     router_ = std::make_unique<KeyboardRouter>(handle_, std::move(cycle), std::move(rules),
                                                std::vector<DateBox*>{startDateBox_, endDateBox_});
-    focus_.keep(ruleButton(CalcRule::fromEndAndDuration).handle());
+    focus_.keep(ruleButton(CalcRule::fromEndAndDuration).handle());  // the first of the cycle, at first
     form_ = std::make_unique<NativeForm>(*this);
     addExplanations();
 }
