@@ -48,7 +48,7 @@ struct PeriodLayoutControl {
 inline constexpr std::string_view periodWindowTitle = "期限计算";
 // The client area: the frame is the platform's.
 inline constexpr int periodClientWidth = 440;
-inline constexpr int periodClientHeight = 300;
+inline constexpr int periodClientHeight = 306;
 
 inline constexpr std::size_t periodLayoutControlCount = 16;
 
