@@ -1,10 +1,10 @@
 #include "period_window.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "calendar/date_value.h"
 #include "calendar/official_calendar.h"
@@ -89,11 +89,20 @@ std::string joinedLines(const std::vector<std::string>& lines)
 
 bool asksForPeriodWindow(const wchar_t* commandLine)
 {
-    int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(commandLine, &count);
-    const bool asks = arguments && count == 2 && arguments[1] == widen(periodWindowArgument);
-    LocalFree(arguments);
-    return asks;
+    // Read here rather than with CommandLineToArgvW, whose shell32 every
+    // start of the calculator would otherwise load. The program's name is
+    // quoted or ends at the first blank; the rest must be the one argument,
+    // bare or in quotes.
+    std::wstring_view rest(commandLine);
+    const std::size_t nameEnd = !rest.empty() && rest.front() == L'"' ? rest.find(L'"', 1) : rest.find_first_of(L" \t");
+    rest.remove_prefix(nameEnd == std::wstring_view::npos ? rest.size() : nameEnd + (rest.front() == L'"' ? 1 : 0));
+    const std::size_t first = rest.find_first_not_of(L" \t");
+    if (first == std::wstring_view::npos) {
+        return false;
+    }
+    rest = rest.substr(first, rest.find_last_not_of(L" \t") - first + 1);
+    const std::wstring argument = widen(periodWindowArgument);
+    return rest == argument || rest == L"\"" + argument + L"\"";
 }
 
 PeriodWindow::PeriodWindow() : scale_(DpiScale::ofSystem())
