@@ -21,12 +21,14 @@ cpu_ticks() {
 }
 
 # Time on a CPU of all threads of the processes $@, in nanoseconds: finer
-# than the clock ticks, for idle loads of a few ticks.
+# than the clock ticks, for idle loads of a few ticks. Printed with %.0f:
+# mawk's %d stops at 2^31, 2.1 s, which a long-running X or Wine server
+# passes.
 cpu_ns() {
     local pid
     for pid in "$@"; do
         cat "/proc/$pid"/task/*/schedstat
-    done | awk '{ sum += $1 } END { printf "%d\n", sum }'
+    done | awk '{ sum += $1 } END { printf "%.0f\n", sum }'
 }
 
 now_ns() { date +%s%N; }
