@@ -44,7 +44,7 @@ HBRUSH Banner::onControlColour(HDC dc) const
 }
 
 // SWP_NOSENDCHANGING: nothing to ask the label before it moves, one
-// message less through its subclass every tick.
+// message less every tick.
 void Banner::place(UINT flags) const
 {
     const PixelRect device = scale_.toDevice(rect_);

@@ -4,21 +4,27 @@
 
 namespace quendal {
 
-namespace {
-
-constexpr UINT_PTR subclassId = 1;
-
-}  // namespace
-
 Control::Control(HWND handle) : handle_(handle)
 {
-    SetWindowSubclass(handle_, &Control::subclassProc, subclassId, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    controlProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::windowProc)));
 }
 
 Control::~Control()
 {
     if (IsWindow(handle_)) {
-        RemoveWindowSubclass(handle_, &Control::subclassProc, subclassId);
+        detach();
+    }
+}
+
+void Control::detach()
+{
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    // A procedure put in front of ours since (a tooltip's subclass) keeps
+    // calling ours, which then passes everything straight on.
+    if (GetWindowLongPtrW(handle_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Control::windowProc)) {
+        SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProc_));
     }
 }
 
@@ -35,17 +41,24 @@ LRESULT Control::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT Control::passOn(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DefSubclassProc(handle_, message, wParam, lParam);
+    return CallWindowProcW(controlProc_, handle_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Control::subclassProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                       DWORD_PTR self)
+LRESULT CALLBACK Control::windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(handle, &Control::subclassProc, subclassId);
-        return DefSubclassProc(handle, message, wParam, lParam);
+    auto* self = reinterpret_cast<Control*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    if (!self) {
+        // Detached while another procedure still calls ours: the class's
+        // own procedure is the control's.
+        return CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(handle, GCLP_WNDPROC)), handle, message,
+                               wParam, lParam);
     }
-    return reinterpret_cast<Control*>(self)->handleMessage(message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        const WNDPROC controlProc = self->controlProc_;
+        self->detach();
+        return CallWindowProcW(controlProc, handle, message, wParam, lParam);
+    }
+    return self->handleMessage(message, wParam, lParam);
 }
 
 }  // namespace quendal

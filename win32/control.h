@@ -2,12 +2,13 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 namespace quendal {
 
-// One native control of the window, with its behaviour changed by a
-// comctl32 subclass. The window hands each control the notifications it
+// One native control of the window, its behaviour changed by a window
+// procedure of ours in front of the control's own. Not comctl32's
+// SetWindowSubclass: that keeps its data in a window property, and under
+// Wine every message to the control would then cost a round trip to the
+// server to read it. The window hands each control the notifications it
 // sends to its parent.
 class Control {
 public:
@@ -30,10 +31,11 @@ protected:
     LRESULT passOn(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    static LRESULT CALLBACK subclassProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR self);
+    static LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+    void detach();
 
     HWND handle_;
+    WNDPROC controlProc_;  // the control's own procedure, which ours stands in front of
 };
 
 }  // namespace quendal

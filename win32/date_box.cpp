@@ -1,5 +1,7 @@
 #include "date_box.h"
 
+#include <commctrl.h>
+
 #include <cwchar>
 #include <string>
 #include <string_view>

@@ -27,8 +27,7 @@ private:
 
     COLORREF textColour_;
     // Kept as they are written: asking itself for them at each paint would
-    // cost messages through the subclass (under Wine round trips to the
-    // server) and an allocation.
+    // cost two messages and an allocation.
     std::wstring caption_;
     HFONT font_ = nullptr;
 };
