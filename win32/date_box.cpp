@@ -172,7 +172,7 @@ void DateBox::setFonts(const std::optional<LOGFONTW>& ownFont, const LOGFONTW& d
 void DateBox::applyFont(const LOGFONTW& description)
 {
     Font next(CreateFontIndirectW(&description));
-    SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(next.get()), TRUE);
+    SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(next.get()), IsWindowVisible(handle()));
     font_ = std::move(next);  // the old font is deleted only once replaced
 }
 

@@ -223,7 +223,10 @@ void MainWindow::applyFonts()
             storedFonts.emplace_back(CreateFontIndirectW(&*stored));
             font = storedFonts.back().get();
         }
-        SendMessageW(control(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        // Drawn again only if on the screen: nothing to redraw before the
+        // window is first shown.
+        const HWND handle = control(row.id);
+        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(handle));
     }
     // The fonts in use until now are deleted only once replaced.
     defaultFont_ = std::move(defaultFont);

@@ -69,6 +69,12 @@ NativeControl nativeOf(const PeriodLayoutControl& row)
     return {WC_STATICW, 0, 0};
 }
 
+// The unit and the direction a window starts with.
+bool isCheckedAtStart(Id id)
+{
+    return id == Id::calendarDaysButton || id == Id::afterButton;
+}
+
 std::wstring textOf(HWND control)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
@@ -135,17 +141,15 @@ void PeriodWindow::createWindow()
     if (!created) {
         failToCreate("period window");
     }
-    // Only the window knows the DPI of the monitor it is on.
+    // Only the window knows the DPI of the monitor it is on. Sized and
+    // centred in one move: under Wine each one is a round trip to the server.
     scale_ = scaleOfWindow(created);
-    fitClientArea();
-    RECT frame;
-    GetWindowRect(created, &frame);
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2;
-    SetWindowPos(created, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size = fittingFrameSize();
+    SetWindowPos(created, nullptr, (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void PeriodWindow::fitClientArea()
+SIZE PeriodWindow::fittingFrameSize() const
 {
     // The layout gives the client area; the frame around it is the
     // platform's, at whatever DPI the window now has.
@@ -153,9 +157,8 @@ void PeriodWindow::fitClientArea()
     RECT client;
     GetWindowRect(handle_, &frame);
     GetClientRect(handle_, &client);
-    const int width = frame.right - frame.left - client.right + scale_.toDevice(periodClientWidth);
-    const int height = frame.bottom - frame.top - client.bottom + scale_.toDevice(periodClientHeight);
-    SetWindowPos(handle_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return {frame.right - frame.left - client.right + scale_.toDevice(periodClientWidth),
+            frame.bottom - frame.top - client.bottom + scale_.toDevice(periodClientHeight)};
 }
 
 void PeriodWindow::createControls()
@@ -163,31 +166,30 @@ void PeriodWindow::createControls()
     // In table order, each to the bottom of the stack: the child order is
     // the Tab order and a screen reader's, each caption directly before the
     // control it names. Every control that is not a second or later radio
-    // button of its group starts a group for the arrow keys.
+    // button of its group starts a group for the arrow keys; the checked
+    // one of each group has its tab stop from the start.
     Kind previous = Kind::label;
     for (const PeriodLayoutControl& row : periodWindowLayout()) {
         const NativeControl native = nativeOf(row);
         const bool startsGroup = !(row.kind == Kind::radioButton && previous == Kind::radioButton);
+        const bool checked = isCheckedAtStart(row.id);
         previous = row.kind;
         const PixelRect place = scale_.toDevice(PixelRect{row.left, row.top, row.width, row.height});
+        const std::string text = row.id == Id::coverageLabel ? coveredYearsText() : std::string(row.text);
         const HWND created = CreateWindowExW(
-            native.extendedStyle, native.className, widen(row.text).c_str(),
-            WS_CHILD | WS_VISIBLE | (startsGroup ? WS_GROUP : 0) | native.style, place.left, place.top,
-            place.width, place.height, handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
-            programInstance(), nullptr);
+            native.extendedStyle, native.className, widen(text).c_str(),
+            WS_CHILD | WS_VISIBLE | (startsGroup ? WS_GROUP : 0) | (checked ? WS_TABSTOP : 0) | native.style,
+            place.left, place.top, place.width, place.height, handle_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), programInstance(), nullptr);
         if (!created) {
             failToCreate(row.text);
         }
         SetWindowPos(created, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (checked) {
+            SendMessageW(created, BM_SETCHECK, BST_CHECKED, 0);
+        }
         handles_[row.id] = created;
     }
-    SetWindowTextW(control(Id::coverageLabel), widen(coveredYearsText()).c_str());
-    CheckRadioButton(handle_, static_cast<int>(Id::calendarDaysButton), static_cast<int>(Id::yearsButton),
-                     static_cast<int>(Id::calendarDaysButton));
-    CheckRadioButton(handle_, static_cast<int>(Id::afterButton), static_cast<int>(Id::beforeButton),
-                     static_cast<int>(Id::afterButton));
-    keepTabStopOnChecked(Id::calendarDaysButton, Id::yearsButton);
-    keepTabStopOnChecked(Id::afterButton, Id::beforeButton);
     applyFont();
     focus_.keep(control(Id::fromBox));
     recalculate();
@@ -208,7 +210,9 @@ void PeriodWindow::applyFont()
     const LOGFONTW description = messageFont_.at(scale_);
     Font font(CreateFontIndirectW(&description));
     for (const auto& [id, handle] : handles_) {
-        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+        // Drawn again only if on the screen: nothing to redraw before the
+        // window is first shown.
+        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), IsWindowVisible(handle));
     }
     font_ = std::move(font);  // the font in use until now is deleted only once replaced
 }
@@ -356,7 +360,8 @@ void PeriodWindow::onDpiChanged(int dpi, const RECT& suggested)
     placeControls();
     SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    fitClientArea();
+    const SIZE size = fittingFrameSize();
+    SetWindowPos(handle_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 PeriodControlId PeriodWindow::checkedIn(PeriodControlId first, PeriodControlId last) const

@@ -47,7 +47,7 @@ private:
     void createWindow();
     void createControls();
     // The window's client area and every control at the window's DPI.
-    void fitClientArea();
+    SIZE fittingFrameSize() const;
     void placeControls();
     void applyFont();
 
