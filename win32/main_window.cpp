@@ -33,6 +33,10 @@ constexpr const wchar_t* windowClassName = L"QuendalMainWindow";
 constexpr UINT_PTR bannerTimerId = 1;
 constexpr UINT_PTR retryTimerId = 2;
 constexpr UINT bannerPeriod = 100;
+// Posted by show(): the explanations' tips are built once the window is on
+// the screen, so that it gets there sooner; nobody can point at a control
+// before.
+constexpr UINT addExplanationsMessage = WM_APP + 2;
 
 // A key or button going down: what starts a user's action.
 bool isUserAction(UINT message)
@@ -91,7 +95,6 @@ void MainWindow::buildInside(const TickClock& clock)
                                                std::vector<DateBox*>{startDateBox_, endDateBox_});
     focus_.keep(ruleButton(CalcRule::fromEndAndDuration).handle());  // the first of the cycle, at first
     form_ = std::make_unique<NativeForm>(*this);
-    addExplanations();
 }
 
 MainWindow::~MainWindow()
@@ -322,7 +325,7 @@ void MainWindow::addExplanations()
 
 HWND MainWindow::tooltip() const
 {
-    return tips_->handle();
+    return tips_ ? tips_->handle() : nullptr;
 }
 
 CalculatorForm& MainWindow::form()
@@ -364,6 +367,7 @@ void MainWindow::unbindEvents()
 void MainWindow::show()
 {
     focus_.showWith(handle_);
+    PostMessageW(handle_, addExplanationsMessage, 0, 0);
 }
 
 int MainWindow::outerFrameWidth() const
@@ -430,6 +434,11 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         focus_.onSetFocus();
         return 0;
+    case addExplanationsMessage:
+        if (!tips_) {
+            addExplanations();
+        }
+        return 0;
     case WM_DESTROY:
         onDestroy();
         return 0;
@@ -447,7 +456,7 @@ void MainWindow::onCommand(LPARAM lParam, WORD code)
 
 void MainWindow::onNotify(NMHDR& header)
 {
-    if (tips_ && header.hwndFrom == tips_->handle()) {  // controls notify while being built
+    if (tips_ && header.hwndFrom == tips_->handle()) {  // none before the window is first shown
         tips_->onNotify(header);
         return;
     }

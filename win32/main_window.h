@@ -76,6 +76,8 @@ public:
     RuleButton& ruleButton(CalcRule rule) const;
     Label& ruleLabel(CalcRule rule) const;
     Banner& banner() const { return *banner_; }
+    // The explanations' tooltip control, from the first message after the
+    // window was shown.
     HWND tooltip() const;
 
 private:
