@@ -1,16 +1,11 @@
 #include "page_window.h"
 
-#include <emscripten/em_js.h>
-#include <emscripten/em_macros.h>
-
 #include "words/calculation_link.h"
 #include "form/duration_entry.h"
 #include "words/explanations.h"
 #include "form/focus_cycle.h"
-#include "words/printout_lines.h"
 #include "form/program.h"
 #include "form/recalculation.h"
-#include "words/result_sentence.h"
 #include "form/rule_selection.h"
 #include "share.h"
 
@@ -19,15 +14,6 @@ namespace quendal {
 namespace {
 
 constexpr int bannerPeriod = 100;
-
-// The window event that says the page has been painted since show().
-constexpr const char* paintedEvent = "quendal-painted";
-
-// A task queued from a frame's callback runs once that frame is rendered.
-EM_JS(void, quendal_signal_after_next_paint, (const char* type), {
-    const name = UTF8ToString(type);
-    requestAnimationFrame(() => setTimeout(() => dispatchEvent(new Event(name))));
-});
 
 // The rule buttons in the focus order, for the arrow keys.
 constexpr CalcRule ruleOrder[] = {CalcRule::fromEndAndDuration, CalcRule::fromStartAndDuration,
@@ -58,7 +44,7 @@ PageWindow::PageWindow(const TickClock& clock)
     : formElement_(dom::byId("window")), explanationLine_(dom::byId("explanation")),
       computeButton_(dom::byId("compute")),
       noticeLine_(dom::byId("notice")), shareButton_(dom::byId("share")), gate_(clock, *this),
-      retry_([this] { gate_.deliverPending(); }), form_(*this)
+      retry_([this] { gate_.deliverPending(); }), form_(*this), belowForm_(form_)
 {
     dom::document().set("title", std::string(windowTitle));
     dom::byId("title").set("textContent", std::string(windowTitle));
@@ -70,8 +56,8 @@ PageWindow::PageWindow(const TickClock& clock)
     dom::listen(shareButton_, {"click"}, *this);
     dom::listen(dom::byId("period"), {"focusin"}, *this);
     dom::onWindowEvent("beforeprint", [this] {
-        buildRest();
-        updatePrintout();  // the day it is printed
+        belowForm_.build();
+        belowForm_.refreshPrintout();  // the day it is printed
     });
 }
 
@@ -187,10 +173,7 @@ void PageWindow::openLink()
     if (opened.outcome == LinkOutcome::unreadable) {
         noticeLine_.set("textContent", dom::toJs(unreadableLinkText()));
     }
-    // 期限计算 starts on these once it is built.
-    linkedPeriod_ = opened.period;
-    periodFrom_ = form_.startDate();
-    linkOpened_ = opened.outcome == LinkOutcome::opened;
+    belowForm_.open(opened.period, opened.outcome == LinkOutcome::opened);
 }
 
 void PageWindow::show()
@@ -199,41 +182,17 @@ void PageWindow::show()
     formElement_.call("removeAttribute", std::string("aria-busy"));
     element(ruleButtonId(CalcRule::fromEndAndDuration)).call("focus");
     shown_ = true;
-    // The form's figures are painted without waiting for the rest; the
-    // load event is the rest's latest time, so that a page reported loaded
-    // is whole, also where the engine paints only after it.
-    dom::onWindowEvent(paintedEvent, [this] { buildRest(); });
-    dom::onWindowEvent("load", [this] { buildRest(); });
-    quendal_signal_after_next_paint(paintedEvent);
-}
-
-void PageWindow::buildRest()
-{
-    if (period_) {
-        return;
-    }
-    period_.emplace([this] {
-        updateAddress();
-        updatePrintout();
-    });
-    period_->start(periodFrom_, linkedPeriod_);
-    // The address stands for this state from now on; an opened link is
-    // written back as the page writes it.
-    addressLink_ = pageLinkOf(form_, period_->outcome().period);
-    if (linkOpened_) {
-        dom::replaceFragment(addressLink_);
-    }
-    workingDays_.show(form_);
-    updatePrintout();
+    belowForm_.buildAfterFirstPaint();
 }
 
 void PageWindow::handleEvent(const std::string& type, dom::JsValue& event)
 {
     // The user's action works on the whole page, and a period the user
-    // begins is not to be overwritten by its start: it builds the rest
-    // first. The events of the start-up's own focus moves come before.
+    // begins is not to be overwritten by its start: it builds what lies
+    // below the form first. The events of the start-up's own focus moves
+    // come before.
     if (shown_) {
-        buildRest();
+        belowForm_.build();
     }
     if (type == "submit") {
         event.call("preventDefault");  // the form computes, it never leaves the page
@@ -242,7 +201,7 @@ void PageWindow::handleEvent(const std::string& type, dom::JsValue& event)
     const dom::JsValue target = event["target"];
     if (type == "click" && target.strictlyEquals(shareButton_)) {
         gate_.deliverHeldChange();  // a date just picked is part of what is passed on
-        shareResult(fromGbk(resultSentence(form_)) + periodSentence(period_->outcome()), calculationAddress());
+        shareResult(belowForm_.sentence(), belowForm_.calculationAddress());
         return;
     }
     if (type == "click" && target.strictlyEquals(computeButton_)) {
@@ -389,39 +348,7 @@ void PageWindow::stepRule(CalcRule from, bool forward)
 void PageWindow::stateChanged()
 {
     explain();
-    if (!period_) {
-        return;  // the rest shows the state as it is when it is built
-    }
-    workingDays_.show(form_);
-    updateAddress();
-    updatePrintout();
-}
-
-void PageWindow::updatePrintout()
-{
-    std::vector<PrintoutLine> results = calculationPrintoutLines(form_);
-    for (PrintoutLine& line : periodPrintoutLines(period_->outcome())) {
-        results.push_back(std::move(line));
-    }
-    printout_.show(printoutLines(std::move(results), currentDateTime(), calculationAddress()));
-}
-
-std::string PageWindow::calculationAddress() const
-{
-    const std::string address = dom::JsValue::global("location")["href"].asString();
-    return address.substr(0, address.find('#')) + "#" + pageLinkOf(form_, period_->outcome().period);
-}
-
-// The address bar holds the current calculation, so that a bookmark or a
-// copied address opens it again; an address without one stays so until the
-// user changes something.
-void PageWindow::updateAddress()
-{
-    std::string link = pageLinkOf(form_, period_->outcome().period);
-    if (link != addressLink_) {
-        addressLink_ = std::move(link);
-        dom::replaceFragment(addressLink_);
-    }
+    belowForm_.follow();
 }
 
 // The same explanations as the desktop tooltips: the controls' accessible

@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "banner.h"
+#include "below_form.h"
 #include "date_box.h"
 #include "form/date_change_gate.h"
 #include "dom.h"
 #include "entry_box.h"
 #include "page_form.h"
-#include "period_section.h"
-#include "printout.h"
 #include "form/window_layout.h"
-#include "working_days_line.h"
 
 namespace quendal {
 
@@ -73,14 +71,8 @@ private:
     bool routeKey(ControlId id, dom::JsValue& event);
     void moveFocus(std::size_t from, bool forward, dom::JsValue& event);
     void stepRule(CalcRule from, bool forward);
-    // Builds what lies below the form, once.
-    void buildRest();
     void stateChanged();
     void explain();
-    void updateAddress();
-    void updatePrintout();
-    // The page's own address with the current calculation's and period's link.
-    std::string calculationAddress() const;
     void showExplanationOf(const dom::JsValue& target);
     void setExplanation(ControlId id, const Text& text);
 
@@ -89,7 +81,6 @@ private:
     dom::JsValue computeButton_;
     dom::JsValue noticeLine_;
     dom::JsValue shareButton_;
-    std::string addressLink_;  // the fragment last written to the address bar
     std::vector<dom::JsValue> elements_ = std::vector<dom::JsValue>(layoutControlCount, dom::JsValue());
     std::array<std::string, layoutControlCount> explanations_;
     DateChangeGate gate_;
@@ -99,13 +90,8 @@ private:
     std::unique_ptr<DateBox> startDateBox_;
     std::unique_ptr<DateBox> endDateBox_;
     std::unique_ptr<Banner> banner_;
-    Printout printout_;
-    WorkingDaysLine workingDays_;
     PageForm form_;
-    std::optional<PeriodSection> period_;  // built with the rest
-    std::optional<Period> linkedPeriod_;
-    DateValue periodFrom_{};
-    bool linkOpened_ = false;
+    BelowForm belowForm_;
     bool shown_ = false;  // the user can act from then on
     std::function<void(CalcRule)> onRuleChosen_;
     std::function<void()> onCompute_;
