@@ -33,15 +33,6 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString linesText(const std::vector<std::string>& lines)
-{
-    QStringList shown;
-    for (const std::string& line : lines) {
-        shown << QString::fromStdString(line);
-    }
-    return shown.join(QLatin1Char('\n'));
-}
-
 constexpr std::array<std::pair<Id, PeriodUnit>, 4> unitButtons{{
     {Id::calendarDaysButton, PeriodUnit::calendarDays},
     {Id::workdaysButton, PeriodUnit::workdays},
@@ -197,7 +188,7 @@ void PeriodWindow::recompute()
     const std::string from = fromBox_->date().toString(Qt::ISODate).toStdString();
     outcome_ = periodOutcome(from, countBox_->text().toStdString(), checkedUnit(), checkedDirection());
     copyButton_->setEnabled(outcome_.period.has_value());
-    const QString shown = linesText(outcome_.lines);
+    const QString shown = fromUtf8(periodLinesText(outcome_, "\n"));
     const QString before = resultBox_->toPlainText();
     if (shown == before) {
         return;

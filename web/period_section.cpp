@@ -6,15 +6,6 @@ namespace quendal {
 
 namespace {
 
-std::string joinedLines(const PeriodOutcome& outcome)
-{
-    std::string text;
-    for (const std::string& line : outcome.lines) {
-        text += (text.empty() ? "" : "\n") + line;
-    }
-    return text;
-}
-
 // The choice whose button is checked; the first when none is.
 template <typename Choice, std::size_t count>
 Choice checkedChoice(const std::array<std::pair<Choice, dom::JsValue>, count>& buttons)
@@ -82,7 +73,7 @@ bool PeriodSection::update()
         return false;  // a live region read out again for nothing new would only repeat itself
     }
     outcome_ = std::move(outcome);
-    result_.set("textContent", joinedLines(outcome_));
+    result_.set("textContent", periodLinesText(outcome_, "\n"));
     grids_.show(outcome_.days);
     return true;
 }

@@ -82,15 +82,6 @@ std::wstring textOf(HWND control)
     return text;
 }
 
-std::string joinedLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        text += text.empty() ? line : "\r\n" + line;
-    }
-    return text;
-}
-
 }  // namespace
 
 bool asksForPeriodWindow(const wchar_t* commandLine)
@@ -409,7 +400,7 @@ void PeriodWindow::recalculate()
     const PeriodOutcome outcome = periodOutcome(from, narrow(textOf(control(Id::countBox))), unit, direction);
 
     const HWND result = control(Id::resultBox);
-    const std::wstring lines = widen(joinedLines(outcome.lines));
+    const std::wstring lines = widen(periodLinesText(outcome, "\r\n"));
     if (lines != textOf(result)) {
         SetWindowTextW(result, lines.c_str());
         // A screen reader learns of the new result wherever the focus is.

@@ -332,6 +332,15 @@ PeriodOutcome periodOutcome(const Period& period)
     return period.direction == PeriodDirection::after ? forwardOutcome(period, *day) : backwardOutcome(period, *day);
 }
 
+std::string periodLinesText(const PeriodOutcome& outcome, std::string_view lineBreak)
+{
+    std::string text;
+    for (std::size_t at = 0; at < outcome.lines.size(); ++at) {
+        text += at == 0 ? outcome.lines[at] : std::string(lineBreak) + outcome.lines[at];
+    }
+    return text;
+}
+
 std::string periodSentence(const PeriodOutcome& outcome)
 {
     return outcome.period ? periodCaption + std::string("：") + runTogether(outcome.lines) : std::string{};

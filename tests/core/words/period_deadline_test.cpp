@@ -355,6 +355,17 @@ TEST(PeriodSentence, RunsTheLinesTogetherAfterACaption)
     EXPECT_EQ(sentence.compare(sentence.size() - 3, 3, "。"), 0) << sentence;
 }
 
+TEST(PeriodLinesText, PutsEachLineOnALineOfItsOwn)
+{
+    const PeriodOutcome moved = periodOutcome("2026-12-13", "6", PeriodUnit::calendarDays);
+    ASSERT_EQ(moved.lines.size(), 2u);
+    EXPECT_EQ(periodLinesText(moved, "\r\n"), moved.lines[0] + "\r\n" + moved.lines[1]);
+    const PeriodOutcome refused = periodOutcome("2026-12-13", "x", PeriodUnit::calendarDays);
+    ASSERT_EQ(refused.lines.size(), 1u);
+    EXPECT_EQ(periodLinesText(refused, "\n"), refused.lines[0]);
+    EXPECT_EQ(periodLinesText(periodOutcome("2026-12-13", "", PeriodUnit::calendarDays), "\n"), "");
+}
+
 TEST(PeriodPrintout, IsOneLineUnderItsCaption)
 {
     const PeriodOutcome outcome = periodOutcome("2026-09-30", "5", PeriodUnit::workdays);
