@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "calendar/calendar_day.h"
 #include "form/calculator_form.h"
 
 namespace quendal {

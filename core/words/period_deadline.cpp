@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "calendar/calendar_day.h"
 #include "calendar/months.h"
 #include "calendar/official_calendar.h"
 #include "words/explanations.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/calendar_day.h"
 #include "words/explanations.h"
 #include "form/figure_agreement.h"
 #include "words/workdays_words.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/calendar_day.h"
 #include "form/duration_entry.h"
 #include "words/explanations.h"
 #include "memory_form.h"

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/calendar_day.h"
 #include "words/explanations.h"
 #include "form/recalculation.h"
 #include "row_name.h"
