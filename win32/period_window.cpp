@@ -91,8 +91,9 @@ bool asksForPeriodWindow(const wchar_t* commandLine)
     // quoted or ends at the first blank; the rest must be the one argument,
     // bare or in quotes.
     std::wstring_view rest(commandLine);
-    const std::size_t nameEnd = !rest.empty() && rest.front() == L'"' ? rest.find(L'"', 1) : rest.find_first_of(L" \t");
-    rest.remove_prefix(nameEnd == std::wstring_view::npos ? rest.size() : nameEnd + (rest.front() == L'"' ? 1 : 0));
+    const bool quotedName = !rest.empty() && rest.front() == L'"';
+    const std::size_t nameEnd = quotedName ? rest.find(L'"', 1) : rest.find_first_of(L" \t");
+    rest.remove_prefix(nameEnd == std::wstring_view::npos ? rest.size() : nameEnd + (quotedName ? 1 : 0));
     const std::size_t first = rest.find_first_not_of(L" \t");
     if (first == std::wstring_view::npos) {
         return false;

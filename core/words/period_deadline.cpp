@@ -336,8 +336,11 @@ PeriodOutcome periodOutcome(const Period& period)
 std::string periodLinesText(const PeriodOutcome& outcome, std::string_view lineBreak)
 {
     std::string text;
-    for (std::size_t at = 0; at < outcome.lines.size(); ++at) {
-        text += at == 0 ? outcome.lines[at] : std::string(lineBreak) + outcome.lines[at];
+    for (const std::string& line : outcome.lines) {
+        if (&line != &outcome.lines.front()) {
+            text += lineBreak;
+        }
+        text += line;
     }
     return text;
 }

@@ -75,11 +75,11 @@ PeriodOutcome periodOutcome(std::string_view fromText, std::string_view countTex
 // The outcome of a period read from a link.
 PeriodOutcome periodOutcome(const Period& period);
 
-// The result as one sentence to pass on after the calculation's (分享):
 // The outcome's lines as one text for a box of several lines, lineBreak
 // between them ("\n", or "\r\n" for a Windows edit box).
 std::string periodLinesText(const PeriodOutcome& outcome, std::string_view lineBreak);
 
+// The result as one sentence to pass on after the calculation's (分享):
 // "期限计算：" and the outcome's lines run together; empty when no period is
 // computed.
 std::string periodSentence(const PeriodOutcome& outcome);

@@ -549,6 +549,8 @@ TEST(PeriodWindowArgument, OnlyTheArgumentAloneOpensThePeriodWindow)
         {L"quendal.exe --periods", false},
         {L"quendal.exe -period", false},
         {L"quendal.exe \"--period \"", false},
+        {L"\"quendal.exe --period", false},  // an unclosed quote: all of it is the program's name
+        {L"", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(asksForPeriodWindow(c.commandLine), c.opens) << narrow(c.commandLine);
