@@ -19,6 +19,7 @@ private:
     std::unique_ptr<QWidget> host;
     DateBox* start = nullptr;
     DateBox* end = nullptr;
+    DateValue boxesMadeAfter{};  // the time read before the boxes were made
     int startReports = 0;
     int endReports = 0;
 
@@ -37,6 +38,7 @@ private slots:
         retryTimer = std::make_unique<QtRetryTimer>([this] { gate->deliverPending(); });
         gate = std::make_unique<DateChangeGate>(clock, *retryTimer);
         host = std::make_unique<QWidget>();
+        boxesMadeAfter = currentDateTime();
         start = new DateBox(*gate, 12, host.get());
         end = new DateBox(*gate, std::nullopt, host.get());
         start->setGeometry(10, 10, 120, 32);
@@ -56,8 +58,10 @@ private slots:
 
     void startsOnTodayNow()
     {
-        const DateValue now = currentDateTime();
-        QVERIFY(std::abs(daysBetween(start->value(), now)) * 86400 < 2);
+        // Between the time read before the box was made and the time now,
+        // however long the machine took.
+        QVERIFY(boxesMadeAfter <= start->value());
+        QVERIFY(start->value() <= currentDateTime());
         QCOMPARE(start->minimumDate(), QDate(100, 1, 1));
         QCOMPARE(start->maximumDate(), QDate(9999, 12, 31));
         QVERIFY(start->calendarPopup());
@@ -170,8 +174,9 @@ private slots:
     void writingZeroMeansNow()
     {
         start->setValue(at(2000, 1, 1));
+        const QDate before = QDate::currentDate();
         start->setValue(0.0);
-        QCOMPARE(start->date(), QDate::currentDate());
+        QVERIFY(showsToday(start->date(), before));
     }
 
     void boldOnTheBoxesOwnFontOrTheDefault()

@@ -13,6 +13,7 @@
 
 #include "calendar/official_calendar.h"
 #include "period_window.h"
+#include "window_fixture.h"
 #include "window_style.h"
 
 Q_DECLARE_METATYPE(quendal::PeriodControlId)
@@ -93,6 +94,7 @@ class PeriodWindowTest : public QObject {
 
 private:
     std::unique_ptr<PeriodWindow> window;
+    QDate startedOn;  // read before the window is made
 
     QWidget* control(Id id) const { return window->control(id); }
     QDateEdit* fromBox() const { return qobject_cast<QDateEdit*>(control(Id::fromBox)); }
@@ -161,6 +163,7 @@ private slots:
 
     void init()
     {
+        startedOn = QDate::currentDate();
         window = std::make_unique<PeriodWindow>();
         window->showCentred();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -174,7 +177,7 @@ private slots:
     void startsOnTodayCountingCalendarDaysForward()
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("期限计算"));
-        QCOMPARE(fromBox()->date(), QDate::currentDate());
+        QVERIFY(showsToday(fromBox()->date(), startedOn));
         QVERIFY(fromBox()->calendarPopup());
         QVERIFY(qobject_cast<QRadioButton*>(control(Id::calendarDaysButton))->isChecked());
         QVERIFY(qobject_cast<QRadioButton*>(control(Id::afterButton))->isChecked());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDate>
 #include <QTest>
 #include <memory>
 
@@ -29,10 +30,18 @@ struct StartedWindow {
     MainWindow& operator*() const { return *window; }
     MainWindow* operator->() const { return window.get(); }
 
+    const QDate startedOn = QDate::currentDate();  // read before the window is made
     FakeClock clock;
     ProgramState program;
     std::unique_ptr<MainWindow> window;
 };
+
+// A box that starts on today shows a day from the one read before it was
+// made to the one read now, so that a test running across midnight holds.
+inline bool showsToday(const QDate& shown, const QDate& readBefore)
+{
+    return readBefore <= shown && shown <= QDate::currentDate();
+}
 
 // Base of the test classes that drive the started window.
 class WindowTestCase : public QObject {

@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(window().windowTitle(), QStringLiteral("Quendal1.0-By:Qorv kelm31"));
         QCOMPARE(window().endDateBox()->date(), window().startDateBox()->date().addDays(29));
         QCOMPARE(window().endDateBox()->time(), window().startDateBox()->time());
-        QCOMPARE(window().startDateBox()->date(), QDate::currentDate());
+        QVERIFY(showsToday(window().startDateBox()->date(), started->startedOn));
         QCOMPARE(interval()->text(), QStringLiteral("29"));
         QCOMPARE(duration()->text(), QStringLiteral("30"));
         QVERIFY(window().ruleButton(CalcRule::fromBothDates)->isChecked());

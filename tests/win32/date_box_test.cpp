@@ -315,10 +315,9 @@ TEST_F(DateBoxTest, WritesTakeTheNearestSecondAndRefuseDatesOffTheCalendar)
     }
     box.setValue(maxDateValue);
     EXPECT_EQ(dateOf(startDate()).wYear, 9999);
+    const SYSTEMTIME readBefore = today();
     box.setValue(0.0);
-    SYSTEMTIME today;
-    GetLocalTime(&today);
-    EXPECT_TRUE(sameDay(dateOf(startDate()), today));
+    EXPECT_TRUE(showsToday(dateOf(startDate()), readBefore));
 }
 
 struct PickerCase {

@@ -51,6 +51,7 @@ class PeriodWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        startedOn_ = today();
         window_ = std::make_unique<PeriodWindow>();
         window_->show();
         process();
@@ -118,15 +119,14 @@ protected:
     std::wstring shownResult() const { return textOf(control(Id::resultBox)); }
     bool checked(Id id) const { return isChecked(control(id)); }
 
+    SYSTEMTIME startedOn_{};  // read before the window is made
     std::unique_ptr<PeriodWindow> window_;
 };
 
 TEST_F(PeriodWindowTest, StartsOnTodayCountingCalendarDaysAfterWithNothingToShow)
 {
     EXPECT_EQ(textOf(window_->handle()), wide("期限计算"));
-    SYSTEMTIME today;
-    GetLocalTime(&today);
-    EXPECT_EQ(daysFrom(today, dateOf(control(Id::fromBox))), 0);
+    EXPECT_TRUE(showsToday(dateOf(control(Id::fromBox)), startedOn_));
     EXPECT_EQ(textOf(control(Id::countBox)), L"");
     for (const Id id : {Id::calendarDaysButton, Id::afterButton}) {
         EXPECT_TRUE(checked(id));

@@ -175,8 +175,21 @@ int daysFrom(const SYSTEMTIME& a, const SYSTEMTIME& b)
     return static_cast<int>(days(b) - days(a));
 }
 
+SYSTEMTIME today()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return now;
+}
+
+bool showsToday(const SYSTEMTIME& shown, const SYSTEMTIME& readBefore)
+{
+    return daysFrom(readBefore, shown) >= 0 && daysFrom(shown, today()) >= 0;
+}
+
 void StartedWindow::SetUp()
 {
+    startedOn_ = today();
     window_ = std::make_unique<MainWindow>(clock);
     startWindow(*window_, program);
     process();

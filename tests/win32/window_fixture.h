@@ -56,6 +56,11 @@ std::wstring clipboardText();
 
 // Days from a to b, dates only.
 int daysFrom(const SYSTEMTIME& a, const SYSTEMTIME& b);
+// Today's date, local time.
+SYSTEMTIME today();
+// A box that starts on today shows a day from the one read before it was
+// made to the one read now, so that a test running across midnight holds.
+bool showsToday(const SYSTEMTIME& shown, const SYSTEMTIME& readBefore);
 
 // The window as start-up leaves it: built, bound, created, shown and
 // active, on a tick counter the test drives.
@@ -83,6 +88,7 @@ protected:
     void type(const std::string& keys) { testing::type(deliveryTo(*window_), keys); }
     void process(DWORD milliseconds = 0) { processFor(deliveryTo(*window_), milliseconds); }
 
+    SYSTEMTIME startedOn_{};  // read before the window is made
     FakeClock clock;
     ProgramState program;
     std::unique_ptr<MainWindow> window_;

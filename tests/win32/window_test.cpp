@@ -59,9 +59,7 @@ using WindowTest = StartedWindow;
 TEST_F(WindowTest, StartUpState)
 {
     EXPECT_EQ(textOf(window().handle()), L"Quendal1.0-By:Qorv kelm31");
-    SYSTEMTIME today;
-    GetLocalTime(&today);
-    EXPECT_EQ(daysFrom(today, dateOf(startDate())), 0);
+    EXPECT_TRUE(showsToday(dateOf(startDate()), startedOn_));
     EXPECT_EQ(daysFrom(dateOf(startDate()), dateOf(endDate())), 29);
     EXPECT_EQ(textOf(interval()), L"29");
     EXPECT_EQ(textOf(duration()), L"30");

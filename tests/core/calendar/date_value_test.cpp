@@ -161,15 +161,22 @@ TEST(DayArithmetic, ClampsOnEntryOnlyWhenMoving)
 
 TEST(CurrentDateTime, IsTheLocalTimeInWholeSeconds)
 {
-    const std::time_t before = std::time(nullptr);
+    // The C library's local time, read before and after: however long the
+    // machine takes in between, and across midnight.
+    const auto localNow = [] {
+        const std::time_t now = std::time(nullptr);
+        const std::tm local = *std::localtime(&now);  // single-threaded test
+        const auto part = [](int value) { return static_cast<std::uint16_t>(value); };
+        return date(part(local.tm_year + 1900), part(local.tm_mon + 1), part(local.tm_mday), part(local.tm_hour),
+                    part(local.tm_min), part(local.tm_sec));
+    };
+    const DateValue before = localNow();
     const DateValue now = currentDateTime();
+    const DateValue after = localNow();
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, after);
     const auto parts = partsFromDate(now);
     ASSERT_TRUE(parts.has_value());
-    const std::tm local = *std::localtime(&before);  // single-threaded test
-    EXPECT_EQ(parts->year, local.tm_year + 1900);
-    EXPECT_EQ(parts->month, local.tm_mon + 1);
-    EXPECT_NEAR(parts->hour * 3600 + parts->minute * 60 + parts->second,
-                local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec, 2);
     EXPECT_EQ(dateFromParts(*parts), now);  // no milliseconds
 }
 
